@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/owned_handle.h"
+#include "shell/collider_manager.h"
+#include "shell/mouse_state.h"
+#include "shell/scene_id.h"
+
+class SceneManager;
+
+// A screen of the game. The SceneManager builds it with every field zero, calls one Init
+// overload once, then Update once per frame; a scene asks for another by writing its id
+// into nextScene.
+class BaseScene : public ColliderManager {
+ public:
+  virtual ~BaseScene() = default;
+
+  // For the scenes that need the manager (stage map, quiz); the manager is not kept here.
+  virtual void Init(MouseState* mouseState, SceneManager* manager);
+  virtual void Init(MouseState* mouseState);
+  // Draws, handles the frame's click, and returns the scene wanted next.
+  virtual SceneId Update();
+  virtual void Draw() = 0;
+  virtual void Input() = 0;
+
+  // Loads one of ten album photographs, at random, into background.
+  void PickBackgroundPhoto();
+
+  OwnedImage background;
+  SceneId nextScene = SceneNone;
+  MouseState* mouse = nullptr;
+
+ protected:
+  // A click is the frame in which the left button is let go.
+  bool Clicked() const { return mouse != nullptr && mouse->phase == PhaseReleased; }
+};
