@@ -120,6 +120,9 @@ int TextFileGetChar(int file);
 int TextFileAtEnd(int file);
 /// Closes the file. 0, or -1 for a bad handle.
 int TextFileClose(int file);
+/// Byte offset of the next byte to read, or -1 for a bad handle (tools use it to tell the
+/// line a row stands on).
+int TextFileTell(int file);
 
 /// Where TextFileScan stores one conversion: "%d" into an int, "%[...]" into a char buffer.
 using TextScanField = std::variant<int*, std::span<char>>;

@@ -62,6 +62,11 @@ int TextFileAtEnd(int file) {
 
 int TextFileClose(int file) { return OpenFiles().erase(file) == 1 ? 0 : -1; }
 
+int TextFileTell(int file) {
+  const OpenTextFile* f = Find(file);
+  return f == nullptr ? -1 : static_cast<int>(f->pos);
+}
+
 int TextFileScanFields(int file, const char* pattern, std::span<const TextScanField> fields) {
   OpenTextFile* f = Find(file);
   if (f == nullptr) return -1;
