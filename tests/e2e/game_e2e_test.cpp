@@ -1,0 +1,303 @@
+// The real game, with the real kit and real files, in a real window under Xvfb: clicked with
+// xdotool, watched through screenshots, judged by pixels and by the save file it writes.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <thread>
+
+#include "e2e/child_process.h"
+#include "e2e/fixture_content.h"
+#include "e2e/screenshot.h"
+#include "e2e/x_session.h"
+#include "shell/save_data.h"
+#include "support/temp_work_dir.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr const char* kTitle = "Vorn Quiz";
+
+struct Box {
+  int x, y, w, h;
+  int CentreX() const { return x + w / 2; }
+  int CentreY() const { return y + h / 2; }
+};
+
+// The choice boxes of stages 1 to 4.
+const std::vector<Box> kChoiceBoxes[4] = {
+    {{70, 225, 250, 187}, {320, 225, 250, 187}},
+    {{50, 255, 180, 135}, {230, 255, 180, 135}, {410, 255, 180, 135}},
+    {{140, 185, 180, 135}, {320, 185, 180, 135}, {140, 320, 180, 135}, {320, 320, 180, 135}},
+    {{50, 185, 180, 135}, {230, 185, 180, 135}, {410, 185, 180, 135},
+     {50, 320, 180, 135}, {230, 320, 180, 135}, {410, 320, 180, 135}},
+};
+const Box kStageButtons[4] = {{70, 55, 150, 100}, {395, 110, 150, 100}, {155, 290, 150, 100},
+                              {432, 323, 150, 100}};
+
+bool OnTitle(const Screenshot& s) { return s.RegionIs(20, 30, 40, 40, fixture::kTitleLogo); }
+bool OnStageMap(const Screenshot& s) {
+  return s.RegionIs(600, 200, 20, 20, fixture::kBackground) &&
+         s.RegionIs(kStageButtons[0].CentreX() - 5, kStageButtons[0].CentreY() - 5, 10, 10,
+                    fixture::kStageOpen[0]);
+}
+bool InQuiz(const Screenshot& s) { return s.RegionIs(80, 120, 8, 8, fixture::kQuestionBanner); }
+bool ShowsMark(const Screenshot& s, Rgb mark) { return s.RegionIs(175, 175, 10, 10, mark); }
+bool Covered(const Screenshot& s, Rgb overlay) { return s.RegionIs(590, 10, 20, 20, overlay); }
+
+// Boxes whose centre shows the right (green) picture.
+std::vector<int> RightBoxes(const Screenshot& s, int stage) {
+  std::vector<int> found;
+  for (std::size_t k = 0; k < kChoiceBoxes[stage - 1].size(); ++k) {
+    const Box& b = kChoiceBoxes[stage - 1][k];
+    if (s.RegionIs(b.CentreX() - 3, b.CentreY() - 3, 6, 6, fixture::kRightChoice)) {
+      found.push_back(static_cast<int>(k));
+    }
+  }
+  return found;
+}
+
+class GameE2E : public testing::Test {
+ protected:
+  void SetUp() override {
+    // The shared content, but a save folder of this test's own.
+    for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
+      fs::create_directory_symlink(fs::path(VORN_E2E_DATA) / "DATA" / folder,
+                                   work_.Path() / "DATA" / folder);
+    }
+  }
+
+  void StartGame() {
+    game_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{VORN_GAME_EXE},
+        std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
+        (work_.Path() / "game.log").string());
+    const auto window = x_.WaitForWindow(kTitle, 30s);
+    ASSERT_TRUE(window.has_value()) << "no game window appeared";
+    window_ = *window;
+  }
+
+  // Polls screenshots until condition holds; on time-out the last one is kept for a look.
+  Screenshot WaitFor(const std::function<bool(const Screenshot&)>& condition, const char* what,
+                     std::chrono::seconds timeout = 15s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    Screenshot shot;
+    do {
+      shot = x_.Capture(window_);
+      if (!shot.Empty() && condition(shot)) return shot;
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    const std::string kept =
+        fs::current_path().string() + "/../e2e-timeout-" +
+        testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
+    shot.SavePpm(kept);
+    ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
+    return shot;
+  }
+
+  void Click(int x, int y) { x_.Click(window_, x, y); }
+  void Click(const Box& b) { Click(b.CentreX(), b.CentreY()); }
+
+  void WriteSave(const SaveData& save) {
+    const auto bytes = save.ToBytes();
+    WriteFile(work_.Path() / SaveData::kPath, std::string(bytes.begin(), bytes.end()));
+  }
+  SaveData ReadSave() {
+    const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);
+    EXPECT_EQ(bytes.size(), SaveData::kFileSize);
+    SaveData save;
+    save.FillFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    return save;
+  }
+
+  void GoToStageMapAndStart(int stage) {
+    WaitFor(OnTitle, "the title");
+    Click(206 + fixture::kMenuButtonWidth / 2, 437 + fixture::kMenuButtonHeight / 2);
+    WaitFor(OnStageMap, "the stage map");
+    Click(kStageButtons[stage - 1]);
+    WaitFor(InQuiz, "the quiz");
+  }
+
+  // Answers one question right and waits until its mark is shown.
+  void AnswerRight(int stage, int question) {
+    const Screenshot shot = WaitFor(
+        [stage](const Screenshot& s) {
+          return InQuiz(s) && !ShowsMark(s, fixture::kRightMark) && RightBoxes(s, stage).size() == 1;
+        },
+        "a question with one green picture");
+    const auto right = RightBoxes(shot, stage);
+    ASSERT_EQ(right.size(), 1u) << "question " << question;
+    Click(kChoiceBoxes[stage - 1][right[0]]);
+    WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); }, "the right mark");
+  }
+
+  void ClearStage(int stage) {
+    for (int question = 1; question <= 20; ++question) {
+      AnswerRight(stage, question);
+      if (HasFatalFailure()) return;
+    }
+    WaitFor([](const Screenshot& s) { return Covered(s, fixture::kStageClear); }, "stage clear");
+  }
+
+  XSession x_;
+  TempWorkDir work_;
+  std::unique_ptr<ChildProcess> game_;
+  std::string window_;
+};
+
+TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsWithinASecond) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  Click(424 + fixture::kMenuButtonWidth / 2, 457);  // credit
+  for (int page = 0; page < 3; ++page) {
+    WaitFor([page](const Screenshot& s) { return s.RegionIs(300, 200, 40, 40, fixture::kCreditPage[page]); },
+            "a credit page");
+    Click(250, 457);  // over the start button: it only turns the page
+  }
+  WaitFor(OnTitle, "the title after the credits");
+  Click(544 + fixture::kMenuButtonWidth / 2, 457);  // end
+  const auto clicked = std::chrono::steady_clock::now();
+  const auto status = game_->WaitForExit(5s);
+  ASSERT_TRUE(status.has_value()) << "the game did not quit";
+  EXPECT_EQ(*status, 0);
+  const auto took = std::chrono::steady_clock::now() - clicked;
+  EXPECT_GE(took, 900ms);
+  EXPECT_LT(took, 2500ms);
+}
+
+TEST_F(GameE2E, ClearingStageOneOpensStageTwoAndSavesEveryAnswer) {
+  StartGame();
+  GoToStageMapAndStart(1);
+  ClearStage(1);
+  const Screenshot map = WaitFor(OnStageMap, "the stage map after the clear");
+  EXPECT_TRUE(map.RegionIs(kStageButtons[1].CentreX() - 5, kStageButtons[1].CentreY() - 5, 10, 10,
+                           fixture::kStageOpen[1]))
+      << "stage 2 is drawn open";
+  const SaveData save = ReadSave();
+  EXPECT_EQ(save.progress, 2);
+  EXPECT_EQ(save.unlockPending, 1);  // announced by the map, which wrote it back
+  for (int id = 1; id <= 20; ++id) {
+    EXPECT_EQ(save.StatusOf(id), 2) << "id " << id;
+    EXPECT_EQ(std::string(save.names[id - 1].data()), "問題" + std::to_string(id)) << "id " << id;
+  }
+  EXPECT_EQ(save.StatusOf(21), 0);
+}
+
+TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
+  StartGame();
+  GoToStageMapAndStart(1);
+  const Screenshot shot = WaitFor(
+      [](const Screenshot& s) { return InQuiz(s) && RightBoxes(s, 1).size() == 1; }, "a question");
+  const int wrong = 1 - RightBoxes(shot, 1).at(0);
+  Click(kChoiceBoxes[0][wrong]);
+  WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kWrongMark); }, "the wrong mark");
+  WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); }, "the game-over screen");
+  const SaveData save = ReadSave();
+  int shown = 0;
+  for (int id = 1; id <= 20; ++id) {
+    if (save.StatusOf(id) == 1) ++shown;
+    EXPECT_NE(save.StatusOf(id), 2) << "id " << id;
+  }
+  EXPECT_EQ(shown, 1) << "the question answered wrongly is recorded as shown";
+  EXPECT_EQ(save.progress, 1);
+  Click(13 + 100, 420 + 35);
+  WaitFor(OnTitle, "the title");
+}
+
+TEST_F(GameE2E, ClearingStageFourPlaysTheEndingMovieThenTheTitle) {
+  SaveData save;
+  save.progress = 4;
+  save.unlockPending = 1;
+  WriteSave(save);
+  StartGame();
+  GoToStageMapAndStart(4);
+  ClearStage(4);
+  // The movie: a 320x240 test picture centred on black.
+  WaitFor(
+      [](const Screenshot& s) {
+        return s.RegionIs(0, 0, 100, 100, {0, 0, 0}, 4) && !s.RegionIs(300, 220, 40, 40, {0, 0, 0}, 4) &&
+               !Covered(s, fixture::kStageClear);
+      },
+      "the ending movie");
+  WaitFor(OnTitle, "the title after the movie");
+  const SaveData after = ReadSave();
+  EXPECT_EQ(after.progress, 4);
+  EXPECT_EQ(after.unlockPending, 1);
+  for (int id = 61; id <= 80; ++id) EXPECT_EQ(after.StatusOf(id), 2) << "id " << id;
+}
+
+TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
+  SaveData save;
+  save.progress = 1;
+  save.status[1 - 1] = 2;   // page 1, slot 1: answered right
+  save.status[2 - 1] = 1;   // page 1, slot 2: shown only
+  save.status[60 - 1] = 1;  // page 15, slot 4
+  WriteSave(save);
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  Click(309 + fixture::kMenuButtonWidth / 2, 457);  // album
+  const auto photoIn = [](const Screenshot& s, int x, int y, int n) {
+    return s.RegionIs(x + 100, y + 70, 20, 20, fixture::PhotoColour(n), 16);
+  };
+  Screenshot page = WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1");
+  EXPECT_TRUE(photoIn(page, 350, 28, 2));
+  EXPECT_TRUE(page.RegionIs(60, 250, 8, 8, fixture::kSlotFrameEmpty)) << "slot 3 is an empty frame";
+
+  Click(10 + 20, 435 + 20);  // back from page 1 wraps to page 15
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 350, 258, 60); }, "album page 15");
+  Click(595 + 20, 435 + 20);  // next from page 15 wraps to page 1
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1 again");
+
+  Click(55 + 200, 18 + 150);  // slot 1, away from the photograph's centre
+  Screenshot detail = WaitFor(
+      [](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); }, "the detail view");
+  EXPECT_TRUE(detail.RegionIs(100, 300, 20, 20, fixture::kStickyNote)) << "status 2: its own note";
+  Click(595 + 20, 435 + 20);  // next found photograph: 2, shown only
+  WaitFor([](const Screenshot& s) { return s.RegionIs(100, 300, 20, 20, fixture::kQuestionMarkNote); },
+          "the question-mark note of photograph 2");
+
+  Click(65 + 16, 28 + 16);  // plus: the enlarged view
+  Screenshot enlarged = WaitFor(
+      [](const Screenshot& s) { return s.RegionIs(0, 0, 640, 480, fixture::PhotoColour(2), 16); },
+      "the enlarged photograph");
+  EXPECT_FALSE(enlarged.Empty());
+  Click(500, 300);  // anywhere
+  WaitFor([](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); },
+          "the detail view again");
+  Click(600 + 18, 5 + 18);  // close: the page that holds photograph 2
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1) && photoIn(s, 350, 28, 2); },
+          "album page 1 after closing");
+  Click(600 + 18, 5 + 18);  // close the album
+  WaitFor(OnTitle, "the title");
+  EXPECT_TRUE(ReadSave().ToBytes() == save.ToBytes()) << "the album never writes the save";
+}
+
+TEST_F(GameE2E, ASecondCopyExitsAtOnceWithoutAWindow) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string());
+  const auto status = second.WaitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the second copy kept running";
+  EXPECT_EQ(*status, 255);
+  EXPECT_EQ(x_.Windows(kTitle).size(), 1u);
+  EXPECT_TRUE(game_->Running());
+}
+
+TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
+  StartGame();
+  GoToStageMapAndStart(1);  // the map created the save; the quiz holds answers in memory
+  const std::string before = ReadFile(work_.Path() / SaveData::kPath);
+  AnswerRight(1, 1);
+  const auto status = [&] {
+    RunCommand({VORN_SEND_WM_DELETE, window_}, {x_.DisplayEnv()});
+    return game_->WaitForExit(10s);
+  }();
+  ASSERT_TRUE(status.has_value()) << "the game did not end";
+  EXPECT_EQ(*status, 0);
+  EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == before)
+      << "left mid-stage: nothing written";
+}
+
+}  // namespace
