@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -345,6 +346,22 @@ TEST(Album, ClosingTheDetailViewShowsThePageThatHoldsThePhotograph) {
   }
 }
 
+// Only a damaged save has photographs beyond the last page; stepping still reaches them,
+// and paging on from there starts again at page 1.
+TEST(Album, APhotographBeyondTheLastPageClosesToItsOwnPage) {
+  AlbumVisit v;
+  v.Enter(1, {{1, 2}, {65, 1}});
+  v.Open(1);
+  v.ClickBack();
+  ASSERT_EQ(v.album().selectedPhoto, 65);
+  v.ClickClose();
+  EXPECT_EQ(v.album().page, 17);
+  v.game.Frame();
+  EXPECT_EQ(v.Counter(), std::vector<std::string>{"'17/15' @5,5 size16 black"});
+  v.ClickNext();
+  EXPECT_EQ(v.album().page, 1);
+}
+
 TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
   const std::pair<int, int> clicks[] = {{320, 240}, {610, 450}, {1, 1}, {639, 479}};
   for (auto [x, y] : clicks) {
@@ -393,7 +410,7 @@ TEST(Album, AFoundSlotOpensEvenWhenItsPicturesAreMissing) {
   fake::FailLoad("DATA/CG/FRAME/frame3.png");
   fake::FailLoad("DATA/CG/PHOTO/photo3.jpg");
   v.Enter(1, {{3, 1}});
-  EXPECT_TRUE(DrawsOf(fake::Screen(), "DATA/CG/frame.png").size() == 3u);
+  EXPECT_EQ(DrawsOf(fake::Screen(), "DATA/CG/frame.png").size(), 3u);
   EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/pin_yellow.png", 162, 230));
   v.Open(3);
   v.game.Frame();
@@ -444,7 +461,7 @@ TEST(Album, PagingAndOpeningPhotographsAThousandTimesKeepsTheLiveHandlesFlat) {
   v.game.Manager().requestedId = SceneAlbum;
   v.game.Frame();
 
-  const auto round = [&v](int i) {
+  const auto openAndStep = [&v](int i) {
     v.ClickNext();
     v.ClickSlot(i % 4 + 1);
     v.ClickNext();
@@ -453,10 +470,10 @@ TEST(Album, PagingAndOpeningPhotographsAThousandTimesKeepsTheLiveHandlesFlat) {
     v.ClickBack();
     v.ClickClose();
   };
-  round(0);
+  openAndStep(0);
   const int images = fake::LiveImageCount();
   const int sounds = fake::LiveSoundCount();
-  for (int i = 1; i <= 1000; ++i) round(i);
+  for (int i = 1; i <= 1000; ++i) openAndStep(i);
   ASSERT_EQ(v.album().viewMode, Album::kPageView);
   EXPECT_EQ(fake::LiveImageCount(), images);
   EXPECT_EQ(fake::LiveSoundCount(), sounds);
