@@ -447,6 +447,34 @@ TEST(Album, WithoutASaveFolderTheAlbumShowsANewAlbumAndTheSaveError) {
   EXPECT_FALSE(std::filesystem::exists("DATA/SAVE/Save.dat"));
 }
 
+// The player's road: the title's album button, a photograph opened and enlarged, then
+// back through the detail and page views to the title and its music.
+TEST(Album, FromTheTitleThroughEveryViewAndBack) {
+  AlbumVisit v;
+  SaveData save;
+  save.progress = 2;
+  save.status[0] = 2;
+  ASSERT_TRUE(save.Write());
+  v.game.Start();
+  v.game.Frame();
+  v.game.Click(330, 450);  // the title's album button
+  v.game.Frame();
+  ASSERT_EQ(v.game.Manager().currentId, SceneAlbum);
+  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/album.ogg");
+
+  v.ClickSlot(1);
+  v.ClickPlus();
+  v.game.Click(400, 300);
+  v.ClickClose();
+  EXPECT_EQ(v.album().viewMode, Album::kPageView);
+  v.ClickClose();
+  v.game.Frame();
+  EXPECT_EQ(v.game.Manager().currentId, SceneStart);
+  EXPECT_EQ(TimesPlayed(kEnter), 3);  // album button, photograph, plus
+  EXPECT_EQ(TimesPlayed(kClose), 3);  // enlarged, detail, page
+  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/title.ogg");
+}
+
 // Every page turn and every opened photograph replaces the pictures it loaded before, and
 // leaving the album gives back everything it loaded.
 TEST(Album, PagingAndOpeningPhotographsAThousandTimesKeepsTheLiveHandlesFlat) {
