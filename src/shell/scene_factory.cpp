@@ -1,3 +1,4 @@
+#include "front/album.h"
 #include "front/start.h"
 #include "shell/placeholder_scene.h"
 #include "shell/scene_manager.h"
@@ -8,8 +9,9 @@ std::unique_ptr<BaseScene> CreateScene(SceneId id) {
       return std::make_unique<Start>();
     case SceneStageSelect:
     case SceneQuiz:
-    case SceneAlbum:
       return std::make_unique<PlaceholderScene>();
+    case SceneAlbum:
+      return std::make_unique<Album>();
     case SceneNone:
       break;
   }

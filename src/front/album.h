@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+
+#include "platform/owned_handle.h"
+#include "shell/base_scene.h"
+#include "shell/save_data.h"
+
+// The photo album: a photograph appears once its question has been shown in a quiz. Three
+// views: pages of four photo slots, the detail of one photograph with its frame, map and
+// sticky note, and the photograph enlarged. The album reads the save file and never
+// writes it (only a missing file is created).
+class Album : public BaseScene {
+ public:
+  static constexpr int kPageView = 0;
+  static constexpr int kDetailView = 1;
+  static constexpr int kEnlargedView = 2;
+
+  using BaseScene::Init;
+  void Init(MouseState* mouseState) override;
+  void Draw() override;
+  void Input() override;
+
+  // Switches to the detail view of the photograph in slot 1 to 4 of the page.
+  void OpenPhoto(int slot);
+  // The frames, photographs, pins and click areas of the four slots of page.
+  void LoadPage();
+  // The photo frame, photograph (into slot 1), map and sticky note of selectedPhoto.
+  void LoadPhotoDetail();
+
+  // 15, or 20 once the fourth stage is open.
+  int PageCount() const;
+  // Whether the question of a photo number has been shown, so its photograph is found.
+  bool IsFound(int photo) const;
+
+  int page = 0;  // 1-based
+  std::array<OwnedImage, 4> slotFrames;
+  std::array<OwnedImage, 4> slotPins;    // blue, green, yellow, red
+  std::array<OwnedImage, 4> slotPhotos;  // empty when not found; slot 1 holds selectedPhoto
+                                         // in the detail and enlarged views
+  OwnedImage nextButton;
+  OwnedImage backButton;
+  OwnedImage closeButton;
+  OwnedImage plusImage;
+  OwnedImage mapImage;
+  OwnedImage stickyNote;
+  OwnedImage questionMarkNote;
+  OwnedImage photoFrame;
+  SaveData saveData;
+  int viewMode = kPageView;
+  int selectedPhoto = 0;  // 0 until a photograph is opened
+  OwnedSound enterSound;
+  OwnedSound closeSound;
+  OwnedSound pageSound;
+
+ private:
+  void DrawPageView();
+  void DrawDetailView();
+  void DrawCounter(const char* format, int value);
+  void NextClicked();
+  void BackClicked();
+  void CloseClicked();
+  void ShowDetailView();
+  void ShowEnlargedView();
+  // The found photograph after (step 1) or before (step -1) selectedPhoto, wrapping around
+  // all 80 numbers; selectedPhoto itself when it is the only one.
+  int StepFoundPhoto(int step) const;
+  void AddButtonAreas();
+  void AddImageArea(const char* name, int x, int y, int image);
+};
