@@ -169,7 +169,7 @@ void Album::OpenPhoto(int slot) {
 void Album::ShowDetailView() {
   ClearColliders();
   AddButtonAreas();
-  AddImageArea("plus", kPlus.x, kPlus.y, plusImage);
+  AddButtonArea("plus", kPlus.x, kPlus.y, plusImage);
   viewMode = kDetailView;
   LoadPhotoDetail();
 }
@@ -193,14 +193,8 @@ int Album::StepFoundPhoto(int step) const {
 }
 
 void Album::AddButtonAreas() {
-  AddImageArea("next", kNext.x, kNext.y, nextButton);
-  AddImageArea("close", kClose.x, kClose.y, closeButton);
-  AddImageArea("back", kBack.x, kBack.y, backButton);
+  AddButtonArea("next", kNext.x, kNext.y, nextButton);
+  AddButtonArea("close", kClose.x, kClose.y, closeButton);
+  AddButtonArea("back", kBack.x, kBack.y, backButton);
 }
 
-void Album::AddImageArea(const char* name, int x, int y, int image) {
-  int width = 0;
-  int height = 0;
-  GetImageSize(image, &width, &height);
-  AddCollider(name, x, y, width, height);
-}

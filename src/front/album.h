@@ -66,5 +66,4 @@ class Album : public BaseScene {
   // all 80 numbers; selectedPhoto itself when it is the only one.
   int StepFoundPhoto(int step) const;
   void AddButtonAreas();
-  void AddImageArea(const char* name, int x, int y, int image);
 };

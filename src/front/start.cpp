@@ -41,13 +41,6 @@ void Start::Init(MouseState* mouseState) {
   creditPage = 1;
 }
 
-void Start::AddButtonArea(const char* name, int x, int y, int image) {
-  int width = 0;
-  int height = 0;
-  GetImageSize(image, &width, &height);
-  AddCollider(name, x, y, width, height);
-}
-
 SceneId Start::Update() {
   Draw();
   Input();

@@ -32,6 +32,5 @@ class Start : public BaseScene {
   OwnedSound pageSound;
 
  private:
-  void AddButtonArea(const char* name, int x, int y, int image);
   void TurnCreditPage();
 };

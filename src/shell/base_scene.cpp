@@ -21,3 +21,10 @@ void BaseScene::PickBackgroundPhoto() {
   };
   background.Load(kPhotos[RandomUpTo(9)]);
 }
+
+void BaseScene::AddButtonArea(const char* name, int x, int y, int image) {
+  int width = 0;
+  int height = 0;
+  GetImageSize(image, &width, &height);
+  AddCollider(name, x, y, width, height);
+}

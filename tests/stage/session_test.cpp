@@ -1,0 +1,96 @@
+// A whole session through the real scenes: title, map, stage 1 cleared, the map announcing
+// stage 2 once, stage 2 lost at its third question, and the save file after each attempt.
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/fake/fake_kit.h"
+#include "support/fake_game.h"
+#include "support/quiz_stages.h"
+#include "support/screen_queries.h"
+#include "support/temp_work_dir.h"
+
+namespace {
+
+constexpr const char* kUnlock = "DATA/SOUND/SE/unlock.wav";
+
+// The save file's bytes, built from its layout: progress at 0, the status of id N at 4N,
+// its name at 68 + 256N, unlockPending at 20804, all little-endian.
+std::string ExpectedSave(int progress, const std::map<int, int>& statusById, int unlockPending) {
+  std::string bytes(20808, '\0');
+  auto put = [&bytes](std::size_t at, int value) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (8 * i));
+  };
+  put(0, progress);
+  for (const auto& [id, status] : statusById) {
+    put(4 * id, status);
+    bytes.replace(68 + 256 * id, NameOf(id).size(), NameOf(id));
+  }
+  put(20804, unlockPending);
+  return bytes;
+}
+
+// "" when equal, else where the bytes first differ and which field that is.
+std::string ByteDifference(const std::string& actual, const std::string& expected) {
+  if (actual == expected) return "";
+  std::size_t at = 0;
+  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
+  std::string field = at < 4       ? "progress"
+                      : at < 324   ? "status of id " + std::to_string(at / 4)
+                      : at < 20804 ? "name of id " + std::to_string((at - 68) / 256)
+                                   : "unlockPending";
+  return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) +
+         ", first difference at byte " + std::to_string(at) + " (" + field + ")";
+}
+
+TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
+  FakeGame game;
+  WriteAllStageQuestions();
+  game.Start();
+  game.Frame();
+  game.Click(206 + 32, 437 + 32);  // title: start (pictures are 64x64)
+  game.Frame();
+  ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_b.png").empty());  // stage 2 closed
+  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(1, {}, 0)), "");
+
+  game.Click(70 + 32, 55 + 32);  // stage 1
+  game.Wait(1000);
+  game.Frame();
+  ASSERT_NE(QuestionIdOnScreen(), 0);
+  std::map<int, int> statuses;
+  for (int n = 0; n < 20; ++n) {
+    statuses[QuestionIdOnScreen()] = 2;
+    AnswerOnScreen(game, 1, true);
+  }
+  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 2)), "");
+  EXPECT_EQ(TimesPlayed(kUnlock), 0);
+
+  game.Wait(2000);  // the stage-clear picture ends: back to the map
+  game.Frame();
+  EXPECT_EQ(game.Manager().currentId, SceneStageSelect);
+  EXPECT_EQ(TimesPlayed(kUnlock), 1);
+  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
+  ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_a.png").empty());
+
+  game.Click(395 + 32, 110 + 32);  // stage 2, now open
+  game.Wait(1000);
+  game.Frame();
+  for (bool right : {true, true}) {
+    statuses[QuestionIdOnScreen()] = 2;
+    AnswerOnScreen(game, 2, right);
+  }
+  statuses[QuestionIdOnScreen()] = 1;
+  AnswerOnScreen(game, 2, false);
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
+  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
+
+  game.Click(100, 450);  // the game-over title button
+  game.Frame();
+  EXPECT_EQ(game.Manager().currentId, SceneStart);
+  game.Click(206 + 32, 437 + 32);
+  game.Frame();
+  EXPECT_EQ(game.Manager().currentId, SceneStageSelect);
+  EXPECT_EQ(TimesPlayed(kUnlock), 1);
+}
+
+}  // namespace
