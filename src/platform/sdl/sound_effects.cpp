@@ -16,6 +16,8 @@ namespace sdl_kit {
 namespace {
 
 constexpr int kMaxVoices = 8;
+// Beyond this many sounds at once, one more is not missed.
+constexpr int kMaxMixingChannels = 256;
 
 struct Effect {
   ChunkPtr chunk;
@@ -51,8 +53,9 @@ bool StillPlaying(const Mix_Chunk* chunk) {
 // Starts chunk on channel (-1: any free one), making room when every channel is busy.
 int Start(int channel, Mix_Chunk* chunk) {
   int started = Mix_PlayChannel(channel, chunk, 0);
-  if (started == -1 && channel == -1) {
-    Mix_AllocateChannels(Mix_AllocateChannels(-1) + 8);
+  const int channels = Mix_AllocateChannels(-1);
+  if (started == -1 && channel == -1 && channels < kMaxMixingChannels) {
+    Mix_AllocateChannels(channels + 8);
     started = Mix_PlayChannel(-1, chunk, 0);
   }
   if (started < 0) return -1;

@@ -73,6 +73,8 @@ bool OpenVideo(const std::string& captionUtf8) {
   RendererPtr renderer = CreateRenderer(window.get());
   if (!renderer) return false;
   SDL_RenderSetLogicalSize(renderer.get(), kScreenWidth, kScreenHeight);
+  // The game takes no typing; with text input on, a Japanese input method would open over it.
+  SDL_StopTextInput();
   SDL_SetRenderTarget(renderer.get(), nullptr);
   V().window = std::move(window);
   V().renderer = std::move(renderer);
