@@ -107,13 +107,6 @@ bool MovieDecoder::OpenStreams(MixerFormat audioFormat) {
   return true;
 }
 
-int MovieDecoder::Width() const {
-  return video_ ? video_->width : 0;
-}
-int MovieDecoder::Height() const {
-  return video_ ? video_->height : 0;
-}
-
 double MovieDecoder::AudioSeconds() const {
   const int bytesPerSecond = audioFormat_.rate * audioFormat_.channels * kBytesPerSample;
   return bytesPerSecond > 0 ? static_cast<double>(audioBytes_) / bytesPerSecond : 0.0;

@@ -30,10 +30,7 @@ class MovieDecoder {
                                             AudioSink audioSink);
   ~MovieDecoder();
 
-  bool HasVideo() const { return video_ != nullptr; }
   bool HasAudio() const { return audio_ != nullptr; }
-  int Width() const;
-  int Height() const;
   double FrameDuration() const { return frameDuration_; }
 
   // Reads the next packet of the file. Sound is decoded at once and handed to the sink;
@@ -44,7 +41,6 @@ class MovieDecoder {
   // Decodes the next picture into Frames(), reading packets as needed and at the end
   // draining the decoder (MPEG-1 holds back its last picture). False when none is left.
   bool DecodePicture();
-  bool InputEnded() const { return inputEnded_; }
   // Everything has been decoded (Frames() may still hold pictures to show).
   bool Finished() const { return inputEnded_ && (!video_ || videoDrained_); }
   std::size_t QueuedPackets() const { return videoPackets_.size(); }

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 
@@ -26,20 +27,20 @@ int InChild(const std::function<int()>& body) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-int ChildKitInit() {
-  SetWindowCaption(TestCaption().c_str());
-  const int result = KitInit();
-  KitEnd();
-  return result == 0 ? 0 : 1;
+// Starts another process that starts the kit with this test's caption: 0 when it started.
+int SecondCopy() {
+  const std::string command = std::string("'") + SECOND_COPY_PATH + "' '" + TestCaption() + "'";
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 class Session : public RealKit {};
 
 TEST_F(Session, ASecondCopyCannotStartUntilTheFirstHasEnded) {
-  EXPECT_EQ(InChild(ChildKitInit), 1);
+  EXPECT_EQ(SecondCopy(), 1);
   EXPECT_EQ(KitInit(), -1);  // nor a second start in the same process
   KitEnd();
-  EXPECT_EQ(InChild(ChildKitInit), 0);
+  EXPECT_EQ(SecondCopy(), 0);
   EXPECT_EQ(KitInit(), 0);
 }
 

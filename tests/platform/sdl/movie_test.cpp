@@ -9,9 +9,25 @@
 
 #include "mix_capture.h"
 #include "platform/kit.h"
+#include "platform/sdl/movie_screen.h"
 #include "real_kit_fixture.h"
 
 namespace {
+
+TEST(MoviePlacement, OwnSizeCentredAndShrunkOnlyToFit) {
+  struct Case {
+    int width, height;
+    SDL_Rect target;
+  };
+  for (const Case& c : {Case{320, 240, {160, 120, 320, 240}}, Case{640, 480, {0, 0, 640, 480}},
+                        Case{352, 288, {144, 96, 352, 288}}, Case{1280, 720, {0, 60, 640, 360}},
+                        Case{800, 600, {0, 0, 640, 480}}, Case{0, 0, {0, 0, 0, 0}}}) {
+    const SDL_Rect r = sdl_kit::MoviePlacement(c.width, c.height);
+    EXPECT_TRUE(r.x == c.target.x && r.y == c.target.y && r.w == c.target.w && r.h == c.target.h)
+        << c.width << "x" << c.height << " placed at " << r.x << "," << r.y << " " << r.w << "x"
+        << r.h;
+  }
+}
 
 class Movie : public RealKit {};
 
