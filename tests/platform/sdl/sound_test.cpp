@@ -2,7 +2,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <thread>
+#include <vector>
 
 #include "mix_capture.h"
 #include "platform/kit.h"
@@ -15,6 +17,16 @@ constexpr int kAmplitude = 6000;
 
 void Sleep(double seconds) {
   std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+}
+
+// Polls until done says so, for at most three seconds (the mixer runs on its own thread, and
+// on a busy machine a little behind the clock).
+bool WaitFor(const std::function<bool()>& done) {
+  for (int i = 0; i < 300; ++i) {
+    if (done()) return true;
+    Sleep(0.01);
+  }
+  return done();
 }
 
 class Sound : public RealKit {};
@@ -35,15 +47,16 @@ TEST_F(Sound, AnEffectOverlapsItselfOnThreeVoices) {
 }
 
 TEST_F(Sound, AFourthPlayRestartsTheOldestVoice) {
-  test_media::WriteToneWav("beep.wav", 441, 0.6, kAmplitude);
+  test_media::WriteLevelWav("beep.wav", 1.0, kAmplitude);
   const int beep = LoadSoundFile("beep.wav", 3, -1);
   for (int i = 0; i < 3; ++i) PlaySoundHandle(beep, 1, 1);
-  Sleep(0.25);
+  Sleep(0.4);
   ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
   EXPECT_EQ(Mix_Playing(-1), 3);  // no fourth voice
-  Sleep(0.5);
-  // The first three would have ended at 0.6 s; the restarted one plays on to 0.85 s.
+  // When the first voices end, the restarted one plays on for the 0.4 s it started later.
+  ASSERT_TRUE(WaitFor([] { return Mix_Playing(-1) < 3; }));
   EXPECT_EQ(Mix_Playing(-1), 1);
+  EXPECT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; }));
 }
 
 TEST_F(Sound, AReleasedEffectPlaysToItsEndAndIsThenFreed) {
@@ -58,9 +71,12 @@ TEST_F(Sound, AReleasedEffectPlaysToItsEndAndIsThenFreed) {
   EXPECT_EQ(sdl_kit::LiveSoundCount(), 1u);  // the one that never played went at once
   EXPECT_EQ(PlaySoundHandle(click, 1, 1), -1);
   EXPECT_NEAR(Peak(capture.Listen(0.1)), kAmplitude, kAmplitude / 10);  // still heard
-  Sleep(0.45);
-  FlipScreen();  // every present frees what has finished
-  EXPECT_EQ(sdl_kit::LiveSoundCount(), 0u);
+  // Every present frees what has finished.
+  EXPECT_TRUE(WaitFor([] {
+    FlipScreen();
+    return sdl_kit::LiveSoundCount() == 0;
+  }));
+  EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(ReleaseSound(click), -1);
 }
 
@@ -69,8 +85,12 @@ TEST_F(Sound, MusicLoopsIsReplacedAndStops) {
   test_media::MakeOggTone("high.ogg", 1000, 3.0);
   MixCapture capture;
   ASSERT_EQ(PlayMusicFile("low.ogg", 3), 0);
-  Sleep(0.6);  // past the end of the file: it loops
-  EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 440, 22);
+  const auto heard = capture.Listen(1.2);
+  ASSERT_GT(heard.size(), 44100u);
+  EXPECT_NEAR(FrequencyHz(heard), 440, 22);
+  // Well past the end of the half-second file, it is heard again: it loops.
+  const std::vector<std::int16_t> later(heard.begin() + 30000, heard.begin() + 40000);
+  EXPECT_GT(Peak(later), Peak(heard) / 2);
 
   ASSERT_EQ(PlayMusicFile("high.ogg", 3), 0);
   Sleep(0.05);

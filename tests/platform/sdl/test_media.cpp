@@ -46,7 +46,10 @@ void Run(const std::string& command) {
 }
 
 std::string Quoted(const fs::path& path) {
-  return "'" + path.string() + "'";
+  std::string quoted(1, '\'');
+  quoted += path.string();
+  quoted += '\'';
+  return quoted;
 }
 
 void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
