@@ -86,7 +86,7 @@ void PumpEvents() {
 
 void WaitWhileMinimised() {
   constexpr int kWakeMs = 100;
-  while (WindowMinimised() && !E().closeRequested) {
+  while (WindowOutOfSight() && !E().closeRequested) {
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) Handle(event);
   }

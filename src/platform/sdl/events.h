@@ -8,7 +8,8 @@ namespace sdl_kit {
 
 // Handles every pending event.
 void PumpEvents();
-// While the window is minimised, waits for events (sleeping) until it is restored or closed.
+// While the window is out of sight (minimised), waits for events, sleeping, until it is
+// restored or closed.
 void WaitWhileMinimised();
 bool CloseRequested();
 // A fresh start at KitInit: nothing closed, the mouse up at (0, 0).

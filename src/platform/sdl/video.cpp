@@ -117,8 +117,9 @@ void ToggleFullscreen() {
   ApplyMode();
 }
 
-bool WindowMinimised() {
-  return V().window && (SDL_GetWindowFlags(V().window.get()) & SDL_WINDOW_MINIMIZED) != 0;
+bool WindowOutOfSight() {
+  if (!V().window || !V().shown) return false;
+  return (SDL_GetWindowFlags(V().window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 double DisplayRefreshHz() {

@@ -25,7 +25,9 @@ void SetWindowed(bool windowed);
 // Shows the window in the mode chosen so far (full-screen unless told otherwise).
 void ShowWindowOnce();
 void ToggleFullscreen();
-bool WindowMinimised();
+// Minimised, or (without a window manager, where minimising unmaps it) hidden after it was
+// shown: the player cannot see the game.
+bool WindowOutOfSight();
 
 // The refresh rate of the window's display, 60 when it is unknown.
 double DisplayRefreshHz();

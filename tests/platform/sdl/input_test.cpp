@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/kit.h"
@@ -149,6 +150,21 @@ TEST_F(MouseEvents, ABiggerWindowStillReportsDrawingSpaceCoordinates) {
   int x = 0, y = 0;
   GetMousePosition(&x, &y);
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(320, 240));
+}
+
+TEST_F(MouseEvents, AMinimisedWindowWaitsUntilItIsClosed) {
+  FlipScreen();                       // shows the window
+  SDL_HideWindow(sdl_kit::Window());  // what minimising does without a window manager
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  std::thread closer([&quit] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    SDL_PushEvent(&quit);
+  });
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(ProcessMessages(), -1);
+  closer.join();
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(250));
 }
 
 TEST_F(MouseEvents, ClosingTheWindowEndsTheMessages) {
