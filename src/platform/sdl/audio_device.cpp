@@ -1,0 +1,68 @@
+#include "platform/sdl/audio_device.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace sdl_kit {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+constexpr int kMixingChannels = 32;
+
+struct Device {
+  bool open = false;
+  MixerFormat format;
+};
+
+Device& D() {
+  static Device device;
+  return device;
+}
+
+bool TryOpen() {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  return false;
+}
+
+}  // namespace
+
+void OpenAudioDevice() {
+  if (D().open) return;
+  Mix_Init(MIX_INIT_OGG);
+  bool open = TryOpen();
+  if (!open) {
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    open = TryOpen();
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next KitInit tries the real device again
+  }
+  if (!open) {
+    Mix_Quit();
+    return;
+  }
+  Mix_AllocateChannels(kMixingChannels);
+  Uint16 format = 0;
+  Mix_QuerySpec(&D().format.rate, &format, &D().format.channels);
+  D().open = true;
+}
+
+void CloseAudioDevice() {
+  if (!D().open) return;
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  D() = Device{};
+}
+
+bool AudioDeviceOpen() {
+  return D().open;
+}
+
+MixerFormat OpenedMixerFormat() {
+  return D().format;
+}
+
+}  // namespace sdl_kit

@@ -1,0 +1,19 @@
+// The mixer's output device. Sound is never required: without a device every sound
+// operation fails harmlessly and the game goes on.
+#pragma once
+
+namespace sdl_kit {
+
+struct MixerFormat {
+  int rate = 0;
+  int channels = 0;  // samples are signed 16-bit in the machine's byte order
+};
+
+// Opens the audio device, falling back to SDL's dummy driver when no real one opens (a
+// machine without a sound card), so the game runs the same with or without sound.
+void OpenAudioDevice();
+void CloseAudioDevice();
+bool AudioDeviceOpen();
+MixerFormat OpenedMixerFormat();
+
+}  // namespace sdl_kit

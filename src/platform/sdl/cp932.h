@@ -1,0 +1,18 @@
+// Shift-JIS as Windows writes it (code page 932) to UTF-8, for the font renderer and the
+// window caption.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace sdl_kit {
+
+// U+FFFD, the usual stand-in for bytes that are not text.
+inline constexpr std::string_view kUnicodeReplacement = "\xEF\xBF\xBD";
+
+// Converts bytes from CP932 (which, unlike plain Shift-JIS, has the NEC and IBM extensions
+// such as the circled digits and 髙). An invalid byte, or a lead byte cut off at the end,
+// becomes `replacement` and conversion goes on after it.
+std::string Cp932ToUtf8(std::string_view bytes, std::string_view replacement = kUnicodeReplacement);
+
+}  // namespace sdl_kit

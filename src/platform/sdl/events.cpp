@@ -1,0 +1,107 @@
+#include "platform/sdl/events.h"
+
+#include <SDL.h>
+
+#include "platform/sdl/video.h"
+
+namespace sdl_kit {
+namespace {
+
+struct EventState {
+  bool closeRequested = false;
+  MouseLatch mouse;
+};
+
+EventState& E() {
+  static EventState state;
+  return state;
+}
+
+int ButtonBit(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT:
+      return 1;
+    case SDL_BUTTON_RIGHT:
+      return 2;
+    case SDL_BUTTON_MIDDLE:
+      return 4;
+    default:
+      return 0;
+  }
+}
+
+void HandleWindowEvent(const SDL_WindowEvent& event) {
+  switch (event.event) {
+    case SDL_WINDOWEVENT_CLOSE:
+      E().closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT_LEAVE:
+      // Outside the window the cursor reads as outside the screen, so nothing under its
+      // last position stays hovered. While a button is held SDL keeps reporting the real
+      // position (the mouse is captured), so that case needs nothing.
+      if (E().mouse.ButtonsAfterQueue() == 0) E().mouse.Move(-1, -1);
+      break;
+    default:
+      break;
+  }
+}
+
+// The renderer has already turned the coordinates of mouse events into drawing-space ones.
+void Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      E().closeRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      HandleWindowEvent(event.window);
+      break;
+    case SDL_MOUSEMOTION:
+      E().mouse.Move(event.motion.x, event.motion.y);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+      E().mouse.Move(event.button.x, event.button.y);
+      E().mouse.Press(ButtonBit(event.button.button));
+      break;
+    case SDL_MOUSEBUTTONUP:
+      E().mouse.Move(event.button.x, event.button.y);
+      E().mouse.Release(ButtonBit(event.button.button));
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
+          event.key.repeat == 0) {
+        ToggleFullscreen();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event) == 1) Handle(event);
+}
+
+void WaitWhileMinimised() {
+  constexpr int kWakeMs = 100;
+  while (WindowOutOfSight() && !E().closeRequested) {
+    SDL_Event event;
+    if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) Handle(event);
+  }
+}
+
+bool CloseRequested() {
+  return E().closeRequested;
+}
+
+void ResetEvents() {
+  E() = EventState{};
+}
+
+MouseLatch& Mouse() {
+  return E().mouse;
+}
+
+}  // namespace sdl_kit

@@ -1,0 +1,19 @@
+// Finds the file of the default font: a gothic, monospaced Japanese face.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace sdl_kit {
+
+struct FontFile {
+  std::string path;
+  int index = 0;  // the face inside a font collection
+};
+
+// Asks fontconfig for "ＭＳ ゴシック" with Japanese coverage. Debian has no alias for it, so
+// the kit brings its own (IPAGothic first, then other monospaced Japanese gothics), and
+// falls back to any font that covers Japanese. Looked up once per run.
+std::optional<FontFile> FindDefaultFont();
+
+}  // namespace sdl_kit

@@ -1,0 +1,59 @@
+#include "platform/sdl/fonts.h"
+
+#include <map>
+#include <optional>
+
+#include "platform/sdl/cp932.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/sdl_ptr.h"
+
+namespace sdl_kit {
+namespace {
+
+struct Fonts {
+  std::optional<FontFile> file;
+  std::map<int, FontPtr> bySize;
+  std::string_view replacement = kUnicodeReplacement;
+};
+
+Fonts& F() {
+  static Fonts fonts;
+  return fonts;
+}
+
+constexpr std::string_view kGetaMark = "\xE3\x80\x93";  // U+3013
+
+}  // namespace
+
+bool OpenFonts() {
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
+  F().file = FindDefaultFont();
+  if (!F().file) return false;
+  TTF_Font* probe = FontOfSize(16);
+  if (probe == nullptr) return false;
+  F().replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
+  return true;
+}
+
+void CloseFonts() {
+  F().bySize.clear();
+  F().file.reset();
+  if (TTF_WasInit() != 0) TTF_Quit();
+}
+
+TTF_Font* FontOfSize(int px) {
+  if (!F().file) return nullptr;
+  auto found = F().bySize.find(px);
+  if (found != F().bySize.end()) return found->second.get();
+  FontPtr font(TTF_OpenFontIndex(F().file->path.c_str(), px, F().file->index));
+  if (!font) return nullptr;
+  // Text is drawn without anti-aliasing; hinting for monochrome output keeps strokes whole.
+  TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);
+  return F().bySize.emplace(px, std::move(font)).first->second.get();
+}
+
+std::string_view ReplacementCharacter() {
+  return F().replacement;
+}
+
+}  // namespace sdl_kit

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace sdl_kit {
+
+// Handles for pictures and sounds come from one counter that never repeats in a run, so a
+// handle given back (or one of the other kind) can never reach something else.
+int NextHandle();
+
+}  // namespace sdl_kit

@@ -1,0 +1,47 @@
+// Streamed background music: one track at a time, looped.
+#include "platform/sdl/music.h"
+
+#include <SDL_mixer.h>
+
+#include "platform/kit.h"
+#include "platform/sdl/audio_device.h"
+#include "platform/sdl/sdl_ptr.h"
+
+namespace sdl_kit {
+namespace {
+
+MusicPtr& Current() {
+  static MusicPtr music;
+  return music;
+}
+
+constexpr int kPlayLoop = 3;
+
+}  // namespace
+
+void ReleaseMusic() {
+  if (!Current()) return;
+  Mix_HaltMusic();
+  Current().reset();
+}
+
+}  // namespace sdl_kit
+
+int PlayMusicFile(const char* path, int playType) {
+  if (!sdl_kit::AudioDeviceOpen() || path == nullptr) return -1;
+  // The new track replaces the old one even when it cannot be played: the scene that asks
+  // for it does not want the last scene's music.
+  sdl_kit::ReleaseMusic();
+  sdl_kit::MusicPtr music(Mix_LoadMUS(path));
+  if (!music) return -1;
+  const int loops = playType == sdl_kit::kPlayLoop ? -1 : 1;
+  if (Mix_PlayMusic(music.get(), loops) != 0) return -1;
+  sdl_kit::Current() = std::move(music);
+  return 0;
+}
+
+int StopMusicFile() {
+  if (!sdl_kit::AudioDeviceOpen()) return -1;
+  sdl_kit::ReleaseMusic();
+  return 0;
+}

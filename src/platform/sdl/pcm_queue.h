@@ -1,0 +1,30 @@
+// Decoded movie sound waiting for the mixer. The movie player pushes on the main thread;
+// the mixer pops on its audio thread, so every access is locked.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+namespace sdl_kit {
+
+class PcmQueue {
+ public:
+  void Push(std::span<const std::uint8_t> bytes);
+  // Fills out with queued bytes and silence after them.
+  void Pop(std::span<std::uint8_t> out);
+
+  std::size_t QueuedBytes() const;
+  // Bytes of sound handed to the mixer so far (silence not counted): the movie's clock.
+  std::uint64_t PlayedBytes() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::vector<std::uint8_t> bytes_;
+  std::size_t head_ = 0;
+  std::uint64_t played_ = 0;
+};
+
+}  // namespace sdl_kit

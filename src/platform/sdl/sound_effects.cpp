@@ -1,0 +1,129 @@
+#include "platform/sdl/sound_effects.h"
+
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/sdl/audio_device.h"
+#include "platform/sdl/handle_counter.h"
+#include "platform/sdl/sdl_ptr.h"
+
+namespace sdl_kit {
+namespace {
+
+constexpr int kMaxVoices = 8;
+// Beyond this many sounds at once, one more is not missed.
+constexpr int kMaxMixingChannels = 256;
+
+struct Effect {
+  ChunkPtr chunk;
+  int voices = 1;
+  std::deque<int> channels;  // the mixer channels it was last started on, oldest first
+};
+
+struct Effects {
+  std::map<int, Effect> byHandle;
+  std::vector<ChunkPtr> released;  // given back, still playing
+  // Which chunk each mixer channel was last started with: the mixer reuses channels, so a
+  // channel that plays counts for an effect only if the effect started it last.
+  std::vector<const Mix_Chunk*> channelChunk;
+};
+
+Effects& S() {
+  static Effects effects;
+  return effects;
+}
+
+bool PlaysOn(int channel, const Mix_Chunk* chunk) {
+  return channel >= 0 && static_cast<std::size_t>(channel) < S().channelChunk.size() &&
+         S().channelChunk[channel] == chunk && Mix_Playing(channel) != 0;
+}
+
+bool StillPlaying(const Mix_Chunk* chunk) {
+  for (std::size_t c = 0; c < S().channelChunk.size(); ++c) {
+    if (PlaysOn(static_cast<int>(c), chunk)) return true;
+  }
+  return false;
+}
+
+// Starts chunk on channel (-1: any free one), making room when every channel is busy.
+int Start(int channel, Mix_Chunk* chunk) {
+  int started = Mix_PlayChannel(channel, chunk, 0);
+  const int channels = Mix_AllocateChannels(-1);
+  if (started == -1 && channel == -1 && channels < kMaxMixingChannels) {
+    Mix_AllocateChannels(channels + 8);
+    started = Mix_PlayChannel(-1, chunk, 0);
+  }
+  if (started < 0) return -1;
+  if (static_cast<std::size_t>(started) >= S().channelChunk.size()) {
+    S().channelChunk.resize(started + 1, nullptr);
+  }
+  S().channelChunk[started] = chunk;
+  return started;
+}
+
+int Play(Effect& effect) {
+  Mix_Chunk* chunk = effect.chunk.get();
+  std::erase_if(effect.channels, [chunk](int c) { return !PlaysOn(c, chunk); });
+  int channel = -1;  // a free voice while the effect has one left
+  if (static_cast<int>(effect.channels.size()) >= effect.voices) {
+    channel = effect.channels.front();  // every voice busy: the oldest starts over
+    effect.channels.pop_front();
+  }
+  const int started = Start(channel, chunk);
+  if (started < 0) return -1;
+  effect.channels.push_back(started);
+  return 0;
+}
+
+}  // namespace
+
+void SweepFinishedSounds() {
+  std::erase_if(S().released, [](const ChunkPtr& chunk) { return !StillPlaying(chunk.get()); });
+}
+
+void ReleaseAllSounds() {
+  if (AudioDeviceOpen()) Mix_HaltChannel(-1);
+  S().byHandle.clear();
+  S().released.clear();
+  S().channelChunk.clear();
+}
+
+std::size_t LiveSoundCount() {
+  return S().byHandle.size() + S().released.size();
+}
+
+}  // namespace sdl_kit
+
+using sdl_kit::S;
+
+int LoadSoundFile(const char* path, int voices, int /*flags*/) {
+  if (!sdl_kit::AudioDeviceOpen() || path == nullptr) return -1;
+  sdl_kit::ChunkPtr chunk(Mix_LoadWAV(path));
+  if (!chunk) return -1;
+  const int handle = sdl_kit::NextHandle();
+  S().byHandle.emplace(
+      handle, sdl_kit::Effect{std::move(chunk), std::clamp(voices, 1, sdl_kit::kMaxVoices), {}});
+  return handle;
+}
+
+int PlaySoundHandle(int sound, int /*playType*/, int /*fromStart*/) {
+  if (!sdl_kit::AudioDeviceOpen()) return -1;
+  auto found = S().byHandle.find(sound);
+  if (found == S().byHandle.end()) return -1;
+  return sdl_kit::Play(found->second);
+}
+
+int ReleaseSound(int sound) {
+  if (!sdl_kit::AudioDeviceOpen()) return -1;
+  auto found = S().byHandle.find(sound);
+  if (found == S().byHandle.end()) return -1;
+  sdl_kit::ChunkPtr chunk = std::move(found->second.chunk);
+  S().byHandle.erase(found);
+  if (sdl_kit::StillPlaying(chunk.get())) S().released.push_back(std::move(chunk));
+  return 0;
+}

@@ -1,0 +1,25 @@
+// Text in the default font: drawing (cached), measuring, and the debug console's rows.
+#pragma once
+
+#include <string_view>
+
+#include "platform/kit.h"
+
+namespace sdl_kit {
+
+// Opens the font (text draws nothing without one) and sets the size to 16.
+void OpenText();
+void CloseText();
+
+// Draws Shift-JIS bytes at (x, y) in the font at `size` pixels; an edge colour other than 0
+// outlines every glyph by one pixel. -1 when nothing can be drawn.
+int DrawShiftJisText(int x, int y, std::string_view bytes, Color color, Color edgeColor, int size);
+
+// Ends a frame for the text cache (called at every present).
+void EndTextFrame();
+
+// The cache can be switched off to measure what it saves.
+void SetTextCacheEnabled(bool enabled);
+std::size_t CachedTextCount();
+
+}  // namespace sdl_kit

@@ -1,0 +1,150 @@
+// The kit's text operations on SDL_ttf: Shift-JIS in, UTF-8 to the font, two-colour
+// glyphs out (no anti-aliasing), each rendered line kept as a texture while it is drawn.
+#include <SDL.h>
+
+#include <array>
+#include <cstring>
+#include <span>
+#include <utility>
+
+#include "platform/common/kit_text_format.h"
+#include "platform/sdl/cp932.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/text.h"
+#include "platform/sdl/text_cache.h"
+#include "platform/sdl/video.h"
+
+namespace sdl_kit {
+namespace {
+
+constexpr int kStartFontSize = 16;
+constexpr int kMaxFontSize = 512;
+
+struct TextState {
+  bool open = false;
+  int fontSize = kStartFontSize;
+  bool cacheEnabled = true;
+  TextCache cache;
+};
+
+TextState& T() {
+  static TextState state;
+  return state;
+}
+
+SDL_Color ToSdlColor(Color color) {
+  return SDL_Color{static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                   static_cast<Uint8>(color), 255};
+}
+
+TextImage Render(TTF_Font* font, std::string_view bytes, Color color) {
+  TextImage image;
+  const std::string utf8 = Cp932ToUtf8(bytes, ReplacementCharacter());
+  if (utf8.empty()) return image;
+  // Solid rendering: exactly two colours, crisp at the pixel sizes the game uses.
+  SurfacePtr surface(TTF_RenderUTF8_Solid(font, utf8.c_str(), ToSdlColor(color)));
+  if (!surface) return image;
+  image.texture.reset(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
+  if (!image.texture) return image;
+  SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeNearest);
+  image.width = surface->w;
+  image.height = surface->h;
+  return image;
+}
+
+void Blit(const TextImage& image, int x, int y) {
+  const SDL_Rect target{x, y, image.width, image.height};
+  SDL_RenderCopy(Renderer(), image.texture.get(), nullptr, &target);
+}
+
+// Draws one colour of a line, from the cache or rendered now.
+void DrawLine(TTF_Font* font, int size, std::string_view bytes, Color color,
+              std::span<const SDL_Point> offsets, int x, int y) {
+  TextKey key{size, color & 0xFFFFFF, std::string(bytes)};
+  TextImage* cached = T().cacheEnabled ? T().cache.Find(key) : nullptr;
+  TextImage uncached;
+  if (cached == nullptr) {
+    uncached = Render(font, bytes, color);
+    if (!uncached.texture) return;
+    cached = T().cacheEnabled ? &T().cache.Store(std::move(key), std::move(uncached)) : &uncached;
+  }
+  for (const SDL_Point& offset : offsets) Blit(*cached, x + offset.x, y + offset.y);
+}
+
+bool Ready() {
+  return T().open && Renderer() != nullptr;
+}
+
+TTF_Font* DefaultFont() {
+  return Ready() ? FontOfSize(T().fontSize) : nullptr;
+}
+
+}  // namespace
+
+void OpenText() {
+  T().open = true;
+  T().fontSize = kStartFontSize;
+  OpenFonts();
+}
+
+void CloseText() {
+  T().cache.Clear();  // textures before the renderer goes
+  CloseFonts();
+  T().open = false;
+  T().fontSize = kStartFontSize;
+}
+
+int DrawShiftJisText(int x, int y, std::string_view bytes, Color color, Color edgeColor, int size) {
+  TTF_Font* font = Ready() ? FontOfSize(size) : nullptr;
+  if (font == nullptr) return -1;
+  if (bytes.empty()) return 0;
+  static constexpr std::array<SDL_Point, 8> kEdge{
+      {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+  static constexpr std::array<SDL_Point, 1> kBody{{{0, 0}}};
+  if (edgeColor != 0) DrawLine(font, size, bytes, edgeColor, kEdge, x, y);
+  DrawLine(font, size, bytes, color, kBody, x, y);
+  return 0;
+}
+
+void EndTextFrame() {
+  T().cache.EndFrame();
+}
+
+void SetTextCacheEnabled(bool enabled) {
+  T().cacheEnabled = enabled;
+  if (!enabled) T().cache.Clear();
+}
+
+std::size_t CachedTextCount() {
+  return T().cache.Size();
+}
+
+}  // namespace sdl_kit
+
+int SetDefaultFontSize(int size) {
+  if (!sdl_kit::Ready() || size <= 0 || size > sdl_kit::kMaxFontSize) return -1;
+  sdl_kit::T().fontSize = size;
+  return 0;
+}
+
+int DrawTextAt(int x, int y, const char* text, Color color, Color edgeColor) {
+  if (text == nullptr) return -1;
+  return sdl_kit::DrawShiftJisText(x, y, text, color, edgeColor, sdl_kit::T().fontSize);
+}
+
+int DrawFormattedText(int x, int y, Color color, const char* format, int value) {
+  if (format == nullptr) return -1;
+  return DrawTextAt(x, y, kit_internal::FormatKitText(format, value).c_str(), color, 0);
+}
+
+int MeasureTextWidth(const char* text, int length, int /*flags*/) {
+  TTF_Font* font = sdl_kit::DefaultFont();
+  if (font == nullptr || text == nullptr || length < 0) return -1;
+  const std::string utf8 =
+      sdl_kit::Cp932ToUtf8(std::string_view(text, strnlen(text, static_cast<std::size_t>(length))),
+                           sdl_kit::ReplacementCharacter());
+  int width = 0;
+  if (!utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr) != 0) return -1;
+  return width;
+}

@@ -1,0 +1,122 @@
+// The ending movie on the real kit: an MPEG-1 clip made by ffmpeg at test time.
+#include "platform/sdl/movie.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "mix_capture.h"
+#include "platform/kit.h"
+#include "platform/sdl/movie_screen.h"
+#include "real_kit_fixture.h"
+
+namespace {
+
+TEST(MoviePlacement, OwnSizeCentredAndShrunkOnlyToFit) {
+  struct Case {
+    int width, height;
+    SDL_Rect target;
+  };
+  for (const Case& c : {Case{320, 240, {160, 120, 320, 240}}, Case{640, 480, {0, 0, 640, 480}},
+                        Case{352, 288, {144, 96, 352, 288}}, Case{1280, 720, {0, 60, 640, 360}},
+                        Case{800, 600, {0, 0, 640, 480}}, Case{0, 0, {0, 0, 0, 0}}}) {
+    const SDL_Rect r = sdl_kit::MoviePlacement(c.width, c.height);
+    EXPECT_TRUE(r.x == c.target.x && r.y == c.target.y && r.w == c.target.w && r.h == c.target.h)
+        << c.width << "x" << c.height << " placed at " << r.x << "," << r.y << " " << r.w << "x"
+        << r.h;
+  }
+}
+
+class Movie : public RealKit {};
+
+void PushEventAfter(double seconds, SDL_Event event) {
+  std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  SDL_PushEvent(&event);
+}
+
+TEST_F(Movie, PlaysToItsLastFrameWithItsSoundAndReturns) {
+  test_media::MakeMpegClip("clip.mpg", 1.0, 320, 240, true);
+  MixCapture capture;
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
+  EXPECT_EQ(stats.framesDecoded, 30);  // the decoder was drained of the held-back frame
+  EXPECT_TRUE(stats.lastFrameShown);
+  EXPECT_TRUE(stats.withSound);
+  EXPECT_TRUE(stats.playedToEnd);
+  EXPECT_GT(stats.framesShown, 20);
+  // It plays in real time, led by its sound, and ends when the clip does.
+  EXPECT_GE(stats.seconds, 0.9);
+  EXPECT_LT(stats.seconds, 5.0);
+  EXPECT_NEAR(FrequencyHz(capture.Heard()), 440, 20);
+}
+
+TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
+  test_media::MakeMpegClip("quiet.mpg", 0.5, 160, 120, false);
+  ASSERT_EQ(PlayMovieFile("quiet.mpg", 1, 1), 0);
+  const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
+  EXPECT_FALSE(stats.withSound);
+  EXPECT_EQ(stats.framesDecoded, 15);
+  EXPECT_TRUE(stats.lastFrameShown);
+  EXPECT_GE(stats.seconds, 0.45);
+}
+
+TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
+  WriteFile("text.mpg", "this is not a movie\n");
+  WriteFile("empty.mpg", "");
+  for (const char* path : {"absent.mpg", "text.mpg", "empty.mpg"}) {
+    EXPECT_EQ(PlayMovieFile(path, 1, 1), -1) << path;
+    EXPECT_LT(sdl_kit::LastMovieStats().seconds, 0.5) << path;
+  }
+  EXPECT_EQ(PlayMovieFile(nullptr, 1, 1), -1);
+}
+
+TEST_F(Movie, ClosingTheWindowStopsItAndTheNextMessagesReportTheClose) {
+  test_media::MakeMpegClip("long.mpg", 4.0, 160, 120, true);
+  SDL_Event quit{};
+  quit.type = SDL_QUIT;
+  std::thread closer(PushEventAfter, 0.3, quit);
+  const auto started = std::chrono::steady_clock::now();
+  EXPECT_EQ(PlayMovieFile("long.mpg", 1, 1), -1);
+  closer.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+  EXPECT_FALSE(sdl_kit::LastMovieStats().playedToEnd);
+  EXPECT_EQ(ProcessMessages(), -1);
+}
+
+TEST_F(Movie, ClicksDoNotSkipItNorReachTheGameAfterIt) {
+  test_media::MakeMpegClip("clip.mpg", 0.5, 160, 120, false);
+  SDL_Event press{};
+  press.type = SDL_MOUSEBUTTONDOWN;
+  press.button.button = SDL_BUTTON_LEFT;
+  press.button.state = SDL_PRESSED;
+  SDL_Event release = press;
+  release.type = SDL_MOUSEBUTTONUP;
+  release.button.state = SDL_RELEASED;
+  std::thread clicker([&] {
+    PushEventAfter(0.1, press);
+    PushEventAfter(0.01, release);
+  });
+  EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  clicker.join();
+  EXPECT_TRUE(sdl_kit::LastMovieStats().playedToEnd);
+  for (int frame = 0; frame < 2; ++frame) {
+    ASSERT_EQ(ProcessMessages(), 0);
+    EXPECT_EQ(GetMouseButtons(), 0) << "frame " << frame;
+  }
+}
+
+TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
+  test_media::MakeOggTone("title.ogg", 1000, 3.0);
+  test_media::MakeMpegClip("clip.mpg", 0.5, 160, 120, true);
+  ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  EXPECT_EQ(Mix_PlayingMusic(), 0);
+  MixCapture capture;
+  ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);  // heard: the movie's sound hook is gone
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
+}
+
+}  // namespace

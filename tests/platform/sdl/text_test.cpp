@@ -1,0 +1,180 @@
+// Japanese text on the real kit: CP932 conversion, the font, two-colour glyphs, widths, the
+// edge, the debug console and the cache of rendered lines.
+#include "platform/sdl/text.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+
+#include "platform/kit.h"
+#include "platform/sdl/cp932.h"
+#include "platform/sdl/debug_console_view.h"
+#include "platform/sdl/font_locator.h"
+#include "platform/sdl/text_cache.h"
+#include "real_kit_fixture.h"
+
+namespace {
+
+using test_media::Rgba;
+
+struct Conversion {
+  const char* name;
+  std::string cp932;
+  std::u8string utf8;
+};
+
+std::string Utf8(const std::u8string& text) {
+  return std::string(text.begin(), text.end());
+}
+
+class Cp932Table : public testing::TestWithParam<Conversion> {};
+
+TEST_P(Cp932Table, ConvertsToUtf8) {
+  const Conversion& c = GetParam();
+  EXPECT_EQ(sdl_kit::Cp932ToUtf8(c.cp932), Utf8(c.utf8));
+}
+
+// The byte strings are escapes: a plain narrow literal would itself be compiled as CP932.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Cp932Table,
+    testing::Values(Conversion{"Ascii", "Vorn Quiz 2", u8"Vorn Quiz 2"},
+                    Conversion{"Kanji", "\x8A\xBF\x8E\x9A", u8"漢字"},
+                    Conversion{"CircledOne", "\x87\x40", u8"①"},
+                    Conversion{"TallTaka", "\xFB\xFC", u8"髙"},
+                    Conversion{"WaveDash", "\x81\x60", u8"～"},
+                    Conversion{"TrailBackslash", "\x83\x5C\x83\x7C", u8"ソポ"},
+                    Conversion{"HalfWidthKana", "\xB1\xB2", u8"ｱｲ"},
+                    Conversion{"TruncatedLead", "A\x82", u8"A\uFFFD"},
+                    Conversion{"BadTrail", "\x81\x20x", u8"\uFFFD x"},
+                    Conversion{"UndefinedBytes", "\x80\xA0\xFD", u8"\uFFFD\uFFFD\uFFFD"},
+                    Conversion{"Empty", "", u8""}),
+    [](const testing::TestParamInfo<Conversion>& info) { return info.param.name; });
+
+TEST(Cp932, ReplacementCanBeChosen) {
+  EXPECT_EQ(sdl_kit::Cp932ToUtf8("\x82", "?"), "?");
+}
+
+TEST(DefaultFont, IsIpaGothicFoundThroughFontconfig) {
+  const auto font = sdl_kit::FindDefaultFont();
+  ASSERT_TRUE(font.has_value());
+  // Debian may reach it through a link of its own name.
+  EXPECT_EQ(std::filesystem::canonical(font->path).filename(), "ipag.ttf") << font->path;
+}
+
+TEST(TextCacheRules, KeepsWhatIsDrawnAndDropsWhatIsNot) {
+  sdl_kit::TextCache cache(2);
+  const sdl_kit::TextKey white{16, 0xFFFFFFFF, "abc"};
+  const sdl_kit::TextKey black{16, 0xFF000000, "abc"};
+  const sdl_kit::TextKey larger{28, 0xFFFFFFFF, "abc"};
+  cache.Store(white, {});
+  EXPECT_NE(cache.Find(white), nullptr);
+  EXPECT_EQ(cache.Find(black), nullptr);
+  EXPECT_EQ(cache.Find(larger), nullptr);
+  cache.Store(black, {});
+  for (int frame = 0; frame < 5; ++frame) {
+    EXPECT_NE(cache.Find(white), nullptr) << frame;  // drawn every frame: kept
+    cache.EndFrame();
+  }
+  EXPECT_EQ(cache.Find(black), nullptr);  // not drawn for more than two frames: dropped
+  EXPECT_EQ(cache.Size(), 1u);
+}
+
+class Text : public RealKit {
+ protected:
+  std::set<std::tuple<int, int, int>> ColorsIn(int x, int y, int w, int h) {
+    std::set<std::tuple<int, int, int>> colors;
+    for (const Rgba& p : ReadPixels(x, y, w, h)) colors.insert({p.r, p.g, p.b});
+    return colors;
+  }
+};
+
+TEST_F(Text, JapaneseTextIsDrawnInTwoColoursOnly) {
+  const char* text = "はどれでしょう？ 漢字 ABC";
+  const int width = MeasureTextWidth(text, static_cast<int>(std::strlen(text)), 0);
+  ASSERT_GT(width, 0);
+  ASSERT_EQ(DrawTextAt(10, 10, text, MakeColor(255, 255, 255), 0), 0);
+  const auto colors = ColorsIn(8, 8, width + 4, 20);
+  EXPECT_EQ(colors, (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {255, 255, 255}}));
+}
+
+TEST_F(Text, AnEdgeOutlinesTheGlyphsInItsColour) {
+  ASSERT_EQ(DrawTextAt(10, 10, "漢", MakeColor(255, 255, 255), MakeColor(255, 0, 0)), 0);
+  EXPECT_EQ(ColorsIn(8, 8, 20, 20),
+            (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {255, 0, 0}, {255, 255, 255}}));
+}
+
+TEST_F(Text, WidthFollowsTheByteLength) {
+  const char* text = "Aあ漢字";  // 1 + 2 + 2 + 2 bytes
+  struct Case {
+    int length;
+    int width;
+  };
+  // IPAGothic at 16 pixels: 8 for half-width, 16 for full-width characters.
+  for (const Case c :
+       {Case{0, 0}, Case{1, 8}, Case{3, 24}, Case{5, 40}, Case{7, 56}, Case{100, 56}}) {
+    EXPECT_EQ(MeasureTextWidth(text, c.length, 0), c.width) << "length " << c.length;
+  }
+  // A lead byte cut off by the length still measures as one replacement character.
+  const int cut = MeasureTextWidth(text, 2, 0);
+  EXPECT_GT(cut, 8);
+  EXPECT_LE(cut, 24);
+  EXPECT_EQ(MeasureTextWidth(text, -1, 0), -1);
+  EXPECT_EQ(MeasureTextWidth(nullptr, 3, 0), -1);
+
+  ASSERT_EQ(SetDefaultFontSize(28), 0);
+  EXPECT_EQ(MeasureTextWidth(text, 7, 0), 14 + 3 * 28);
+  EXPECT_EQ(SetDefaultFontSize(0), -1);
+  EXPECT_EQ(MeasureTextWidth(text, 7, 0), 14 + 3 * 28);  // the bad size changed nothing
+}
+
+TEST_F(Text, BrokenShiftJisDrawsWithoutHarm) {
+  for (const char* bytes : {"\x82", "A\x81\x20", "\xFF\xFE\xFD", "\x81"}) {
+    EXPECT_EQ(DrawTextAt(0, 0, bytes, MakeColor(255, 255, 255), 0), 0);
+    EXPECT_GT(MeasureTextWidth(bytes, static_cast<int>(std::strlen(bytes)), 0), 0);
+  }
+}
+
+TEST_F(Text, FormattedTextDrawsLikeTheTextItFormats) {
+  const Color white = MakeColor(255, 255, 255);
+  ASSERT_EQ(DrawFormattedText(0, 0, white, "%d問目 %%", 12), 0);
+  ASSERT_EQ(DrawTextAt(0, 100, "12問目 %", white, 0), 0);
+  const auto formatted = ReadPixels(0, 0, 120, 20);
+  const auto plain = ReadPixels(0, 100, 120, 20);
+  ASSERT_EQ(formatted.size(), plain.size());
+  for (std::size_t i = 0; i < plain.size(); ++i) {
+    ASSERT_EQ(formatted[i], plain[i])
+        << "first difference at (" << i % 120 << ", " << i / 120 << ")";
+  }
+}
+
+TEST_F(Text, UnchangedTextIsRenderedOnce) {
+  const Color white = MakeColor(255, 255, 255);
+  for (int frame = 0; frame < 3; ++frame) {
+    DrawTextAt(0, 0, "第1問", white, 0);
+    DrawTextAt(0, 20, "第1問", MakeColor(0, 0, 0), 0);
+    sdl_kit::EndTextFrame();
+  }
+  EXPECT_EQ(sdl_kit::CachedTextCount(), 2u);
+}
+
+TEST_F(Text, DebugConsoleRowsAreDrawnAtTheTopLeft) {
+  PrintDebugText("read error\n");
+  PrintDebugText("second ");
+  PrintDebugText("row");
+  sdl_kit::DrawDebugConsole();
+  auto hasWhite = [this](int y) { return ColorsIn(0, y, 200, 16).count({255, 255, 255}) == 1; };
+  EXPECT_TRUE(hasWhite(0));
+  EXPECT_TRUE(hasWhite(16));
+  EXPECT_FALSE(hasWhite(32));
+  // The black edge shows where the console stands over a bright picture.
+  test_media::WriteJpeg("white.jpg", 640, 480, Rgba{255, 255, 255});
+  DrawImage(0, 0, LoadImageFile("white.jpg", 0), 0);
+  sdl_kit::DrawDebugConsole();
+  EXPECT_EQ(ColorsIn(0, 0, 200, 16).count({0, 0, 0}), 1u);
+}
+
+}  // namespace
