@@ -100,7 +100,9 @@ function stageClear() {
   for (let i = 0; i < 70; i += 1) {
     const x = (i * 97.3) % W;
     const y = 40 + ((i * 57.7) % 400);
+    // Clear of the band and of the question text behind the picture.
     if (y > 150 && y < 330) continue;
+    if (y < 150 && x > 60 && x < 580) continue;
     confetti.push(`<rect x="${x.toFixed(1)}" y="${y.toFixed(1)}" width="9" height="5" fill="${colours[i % colours.length]}" ` +
       `transform="rotate(${(i * 41) % 180} ${x.toFixed(1)} ${y.toFixed(1)})"/>`);
   }
@@ -285,11 +287,12 @@ const credits = {
   'credit_scene3.png': () => creditPage('つかった道具', [
     ['head', '地図と絵'],
     ['text', 'd3-geo・topojson-client（ISC License）'],
-    ['text', 'resvg / resvg-js（MPL 2.0）'],
+    ['text', 'resvg / resvg-js（MPL 2.0）・jpeg-js（BSD License）'],
     ['text', 'Noto Sans CJK フォント（SIL Open Font License 1.1）'],
     ['gap'],
     ['head', '音と映像'],
-    ['text', 'SoX・Vorbis Tools（GPL）・FFmpeg（LGPL / GPL）'],
+    ['text', '効果音と音楽はこのゲームのために合成しました'],
+    ['text', 'Vorbis Tools（GPL）・FFmpeg（LGPL / GPL）'],
     ['gap'],
     ['head', 'あそんでくれて ありがとう！'],
   ], 'クリックでタイトルへ（3/3）'),

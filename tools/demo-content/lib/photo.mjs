@@ -7,9 +7,14 @@ import { hsl, svgDocument } from './svg.mjs';
 export const PHOTO_WIDTH = 640;
 export const PHOTO_HEIGHT = 480;
 
-// Hues spread by the golden angle; lightness and saturation kept in one band for one style.
+// Hues spread by the golden angle, skipping the blues of the sea so that no place sinks into
+// it; lightness and saturation kept in one band for one style.
+const SEA_HUES = [180, 235];
+
 export function placeColour(id) {
-  const hue = (id * 137.508 + 20) % 360;
+  const gap = SEA_HUES[1] - SEA_HUES[0];
+  let hue = (id * 137.508 + 20) % (360 - gap);
+  if (hue >= SEA_HUES[0]) hue += gap;
   return { fill: hsl(hue, 0.5, 0.56), coast: hsl(hue, 0.55, 0.28), hue };
 }
 
@@ -48,8 +53,9 @@ export function photoSvg(place) {
     </filter>
     <filter id="relief" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">
       <feGaussianBlur in="SourceAlpha" stdDeviation="7" result="slope"/>
-      <feTurbulence type="fractalNoise" baseFrequency="0.018" numOctaves="5" seed="${place.id * 7 + 3}" result="noise"/>
-      <feComposite in="slope" in2="noise" operator="arithmetic" k2="0.55" k3="0.6" result="height"/>
+      <feTurbulence type="fractalNoise" baseFrequency="0.018" numOctaves="5" seed="${place.id + 200}" result="noise"/>
+      <!-- Kept below 1 everywhere: a height clamped flat lights up as hard-edged squares. -->
+      <feComposite in="slope" in2="noise" operator="arithmetic" k2="0.5" k3="0.45" result="height"/>
       <feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="1.05" lighting-color="#ffffff" result="light">
         <feDistantLight azimuth="235" elevation="38"/>
       </feDiffuseLighting>
@@ -76,6 +82,9 @@ export function photoSvg(place) {
     <path d="${own}" fill="${coast}" filter="url(#lift)"/>
     <path d="${own}" fill="${fill}" filter="url(#relief)"/>
     <path d="${own}" fill="none" stroke="${coast}" stroke-width="1.6" stroke-linejoin="round"/>
-    <rect width="${W}" height="${H}" fill="url(#glow)"/>`;
+    <rect width="${W}" height="${H}" fill="url(#glow)"/>
+    <!-- A dark edge keeps side-by-side choices apart when they are scaled down. -->
+    <rect x="3" y="3" width="${W - 6}" height="${H - 6}" fill="none" stroke="#1c2633" stroke-width="6"/>
+    <rect x="7" y="7" width="${W - 14}" height="${H - 14}" fill="none" stroke="#f6f1e4" stroke-opacity="0.6" stroke-width="2"/>`;
   return svgDocument(W, H, body, defs);
 }
