@@ -260,6 +260,12 @@ const SeededMistake kMistakes[] = {
       "that row",
       "DATA/DATABASE/VornData3.csv: no row for id 27: that question cannot be answered when it "
       "comes up"}},
+    {"SamePictureTwiceInARow",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage2, 2, "21,名前," + Photo(4) + "," + Photo(5) + "," + Photo(4) + ",1");
+     },
+     {"DATA/DATABASE/VornData3.csv:2: picture 3 is the same file as picture 1: the player cannot "
+      "tell the choices apart"}},
     {"AnswerOutsideTheChoices",
      [](const fs::path& r) { ReplaceLine(r / kStage2, 3, Row(22, 3, 4)); },
      {"DATA/DATABASE/VornData3.csv:3: answer 4 is not a choice from 1 to 3: every choice would be "

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <map>
 #include <sstream>
+#include <string_view>
 
 #include "cp932_text.h"
 #include "quiz/question_file_reader.h"
@@ -171,6 +172,15 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
       }
       if (const std::string error = checkPicture(picture); !error.empty()) {
         problems.Add(file, line, what + " \"" + Printable(picture) + "\" " + error);
+      }
+    }
+    for (int k = 1; k < spec.choices; ++k) {
+      for (int j = 0; j < k; ++j) {
+        if (std::string_view(row.picturePath[k]) == row.picturePath[j]) {
+          problems.Add(file, line,
+                       "picture " + std::to_string(k + 1) + " is the same file as picture " +
+                           std::to_string(j + 1) + ": the player cannot tell the choices apart");
+        }
       }
     }
     if (row.answer < 1 || row.answer > spec.choices) {
