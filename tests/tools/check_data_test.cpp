@@ -1,0 +1,338 @@
+// The data checker on a small, complete DATA tree with one seeded mistake per case: it must
+// name exactly that mistake, as "file:line: what is wrong", and nothing else.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "data_checker.h"
+#include "game_files.h"
+#include "support/temp_work_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void WritePicture(const fs::path& path, int width, int height) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 40, 90, 160, 255));
+  fs::create_directories(path.parent_path());
+  const int saved =
+      path.extension() == ".jpg" ? IMG_SaveJPG(s, path.c_str(), 80) : IMG_SavePNG(s, path.c_str());
+  SDL_FreeSurface(s);
+  ASSERT_EQ(saved, 0) << path;
+}
+
+// A 16-bit mono WAV of a short quiet ramp.
+std::string WavBytes() {
+  std::string pcm;
+  for (int i = 0; i < 400; ++i) {
+    const auto v = static_cast<std::int16_t>((i % 40) * 200);
+    pcm += static_cast<char>(v & 0xFF);
+    pcm += static_cast<char>((v >> 8) & 0xFF);
+  }
+  auto u32 = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
+                       static_cast<char>(v >> 24)};
+  };
+  auto u16 = [](std::uint16_t v) {
+    return std::string{static_cast<char>(v), static_cast<char>(v >> 8)};
+  };
+  return "RIFF" + u32(36 + pcm.size()) + "WAVE" + "fmt " + u32(16) + u16(1) + u16(1) + u32(22050) +
+         u32(44100) + u16(2) + u16(16) + "data" + u32(pcm.size()) + pcm;
+}
+
+std::string Repeat(const std::string& text, int times) {
+  std::string out;
+  for (int i = 0; i < times; ++i) out += text;
+  return out;
+}
+
+std::string Photo(int id) {
+  return "DATA/CG/PHOTO/photo" + std::to_string(id) + ".jpg";
+}
+
+// A row in the pattern of its file; names are Shift-JIS (the literals are compiled as CP932),
+// with "ソ" and "ポ", whose second bytes are '\' and '|'.
+std::string Row(int id, int choices, int answer = 1) {
+  std::string row = std::to_string(id) + ",ソポの国";
+  for (int k = 0; k < choices; ++k) row += "," + Photo(1 + (id + k) % 80);
+  return row + "," + std::to_string(answer);
+}
+
+std::string QuestionFileText(const QuestionFileSpec& spec) {
+  std::string text = "id,name,pictures,answer\r\n";
+  for (int id = spec.firstId; id < spec.firstId + 20; ++id) text += Row(id, spec.choices) + "\r\n";
+  return text;
+}
+
+// Every file the game reads, each as small as its rules allow.
+void WriteCompleteTree(const fs::path& root) {
+  auto writeRule = [&](const PictureRule& rule) {
+    const bool exact = rule.exactWidth > 0;
+    WritePicture(root / rule.path, exact ? rule.exactWidth : 8, exact ? rule.exactHeight : 8);
+  };
+  for (const auto& rule : FixedPictures()) writeRule(rule);
+  for (int n = 1; n <= 80; ++n) {
+    for (const auto& rule : PlacePictures(n)) writeRule(rule);
+  }
+  for (const auto& path : SoundEffects()) WriteFile(root / path, WavBytes());
+  for (const auto& path : MusicTracks()) {
+    WriteFile(root / path, ReadFile(FixturePath("check_data/tiny.ogg")));
+  }
+  WriteFile(root / kMoviePath, ReadFile(FixturePath("check_data/tiny.mpg")));
+  for (const auto& spec : QuestionFiles()) WriteFile(root / spec.path, QuestionFileText(spec));
+  fs::create_directories(root / kSaveFolder);
+}
+
+struct SeededMistake {
+  std::string name;
+  std::function<void(const fs::path& root)> seed;
+  // The problems expected, in order; one ending in "*" matches any line that starts with it.
+  std::vector<std::string> expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const SeededMistake& m) {
+  return out << m.name;
+}
+
+bool Matches(const std::string& line, const std::string& expected) {
+  if (!expected.empty() && expected.back() == '*') {
+    return line.compare(0, expected.size() - 1, expected, 0, expected.size() - 1) == 0;
+  }
+  return line == expected;
+}
+
+void ReplaceLine(const fs::path& file, int line, const std::string& text) {
+  std::string bytes = ReadFile(file);
+  std::size_t start = 0;
+  for (int i = 1; i < line; ++i) start = bytes.find('\n', start) + 1;
+  const std::size_t end = bytes.find("\r\n", start);
+  bytes.replace(start, end - start, text);
+  WriteFile(file, bytes);
+}
+
+const std::string kStage1 = "DATA/DATABASE/VornData2.csv";
+const std::string kStage2 = "DATA/DATABASE/VornData3.csv";
+
+class CheckDataTest : public testing::TestWithParam<SeededMistake> {
+ protected:
+  static void SetUpTestSuite() {
+    base_ = fs::temp_directory_path() / ("check-data-base-" + std::to_string(::getpid()));
+    fs::remove_all(base_);
+    WriteCompleteTree(base_);
+  }
+  static void TearDownTestSuite() { fs::remove_all(base_); }
+
+  static fs::path base_;
+};
+
+fs::path CheckDataTest::base_;
+
+TEST_P(CheckDataTest, NamesExactlyTheSeededMistake) {
+  const SeededMistake& mistake = GetParam();
+  TempWorkDir dir;
+  const fs::path root = dir.Path() / "game";
+  fs::copy(base_, root, fs::copy_options::recursive);
+  mistake.seed(root);
+
+  const std::vector<std::string> lines = CheckDataFolder(root).Lines();
+  std::string all;
+  for (const auto& line : lines) all += "\n  " + line;
+  ASSERT_EQ(lines.size(), mistake.expected.size()) << "reported:" << all;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    EXPECT_TRUE(Matches(lines[i], mistake.expected[i]))
+        << "problem " << i << "\n  got:      " << lines[i]
+        << "\n  expected: " << mistake.expected[i];
+  }
+}
+
+const SeededMistake kMistakes[] = {
+    {"CompleteTree", [](const fs::path&) {}, {}},
+    {"MissingPicture",
+     [](const fs::path& r) { fs::remove(r / "DATA/CG/bg.png"); },
+     {"DATA/CG/bg.png: does not exist"}},
+    {"DamagedPicture",
+     [](const fs::path& r) { WriteFile(r / "DATA/CG/pin_red.png", "not a png"); },
+     {"DATA/CG/pin_red.png: is not a PNG or JPEG picture that loads: *"}},
+    {"FullScreenPictureOfWrongSize",
+     [](const fs::path& r) { WritePicture(r / "DATA/CG/stageclear.png", 320, 240); },
+     {"DATA/CG/stageclear.png: is 320x240, must be 640x480: it is drawn over the whole 640x480 "
+      "screen"}},
+    {"TitleButtonNotTheClickAreaSize",
+     [](const fs::path& r) { WritePicture(r / "DATA/CG/title_button.png", 180, 70); },
+     {"DATA/CG/title_button.png: is 180x70, must be 200x70: the game-over screen's title click "
+      "area is fixed at 200x70"}},
+    {"PictureReachingPastTheScreen",
+     [](const fs::path& r) { WritePicture(r / "DATA/CG/next_button.png", 60, 30); },
+     {"DATA/CG/next_button.png: is 60x30 and drawn at (595, 435): it reaches past the 640x480 "
+      "screen"}},
+    {"OverlappingTitleButtons",
+     [](const fs::path& r) { WritePicture(r / "DATA/CG/start.png", 110, 30); },
+     {"DATA/CG/album.png: overlaps DATA/CG/start.png on the title screen: the click goes to "
+      "whichever the game tests first"}},
+    {"StageButtonOverTheTitleButton",
+     [](const fs::path& r) { WritePicture(r / "DATA/CG/stage3_b.png", 100, 150); },
+     {"DATA/CG/stage3_b.png: overlaps DATA/CG/title_button.png on the stage map: the click goes "
+      "to whichever the game tests first"}},
+    {"MissingPlacePicture",
+     [](const fs::path& r) { fs::remove(r / "DATA/CG/MAP/map33.png"); },
+     {"DATA/CG/MAP/map33.png: does not exist"}},
+    {"PhotographOfWrongSize",
+     [](const fs::path& r) { WritePicture(r / Photo(9), 320, 240); },
+     {"DATA/CG/PHOTO/photo9.jpg: is 320x240, must be 640x480: photographs are shown at their own "
+      "size on the title screen and in the album's enlarged view"}},
+    {"MissingSound",
+     [](const fs::path& r) { fs::remove(r / "DATA/SOUND/SE/unlock.wav"); },
+     {"DATA/SOUND/SE/unlock.wav: missing"}},
+    {"SoundThatIsNotAWav",
+     [](const fs::path& r) { WriteFile(r / "DATA/SOUND/SE/page.wav", "ID3 an mp3 by mistake"); },
+     {"DATA/SOUND/SE/page.wav: is not a WAV file (no RIFF/WAVE header)"}},
+    {"DamagedWav",
+     [](const fs::path& r) { WriteFile(r / "DATA/SOUND/SE/right.wav", WavBytes().substr(0, 30)); },
+     {"DATA/SOUND/SE/right.wav: does not decode: *"}},
+    {"MusicThatIsNotAnOgg",
+     [](const fs::path& r) { WriteFile(r / "DATA/SOUND/BGM/stage.ogg", WavBytes()); },
+     {"DATA/SOUND/BGM/stage.ogg: is not an OGG file (no OggS header)"}},
+    {"TruncatedOgg",
+     [](const fs::path& r) {
+       WriteFile(r / "DATA/SOUND/BGM/quiz.ogg",
+                 ReadFile(FixturePath("check_data/tiny.ogg")).substr(0, 200));
+     },
+     {"DATA/SOUND/BGM/quiz.ogg: does not decode: *"}},
+    {"MissingMovie",
+     [](const fs::path& r) { fs::remove(r / kMoviePath); },
+     {"DATA/MOVIE/ending.mpg: missing"}},
+    {"DamagedMovie",
+     [](const fs::path& r) { WriteFile(r / kMoviePath, std::string(4000, 'x')); },
+     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: *"}},
+    {"MissingQuestionFile",
+     [](const fs::path& r) { fs::remove(r / kStage2); },
+     {"DATA/DATABASE/VornData3.csv: missing: stage 2 cannot be played"}},
+    {"QuestionFileWithoutLineBreak",
+     [](const fs::path& r) { WriteFile(r / kStage1, Row(1, 2)); },
+     {"DATA/DATABASE/VornData2.csv: has no line break: the first line is a header the game "
+      "skips, so there are no rows"}},
+    {"RowWithTooFewFields",
+     [](const fs::path& r) { ReplaceLine(r / kStage1, 4, "3,名前," + Photo(1) + ",1"); },
+     {"DATA/DATABASE/VornData2.csv:4: row has 4 fields, the game reads 5 "
+      "(id,name,picture1..picture2,answer); the game skips it",
+      "DATA/DATABASE/VornData2.csv: no row for id 3: that question cannot be answered when it "
+      "comes up",
+      // The short row's last field runs on into the next line and takes row 4 with it.
+      "DATA/DATABASE/VornData2.csv: no row for id 4: that question cannot be answered when it "
+      "comes up"}},
+    {"RowWhoseIdIsNotANumber",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 2, "a1,名前," + Photo(1) + "," + Photo(2) + ",1");
+     },
+     {"DATA/DATABASE/VornData2.csv:2: id \"a1\" is not a number; the game skips the row",
+      "DATA/DATABASE/VornData2.csv: no row for id 1: that question cannot be answered when it "
+      "comes up"}},
+    {"RowWithAnEmptyName",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 3, "2,," + Photo(1) + "," + Photo(2) + ",1");
+     },
+     {"DATA/DATABASE/VornData2.csv:3: field 2 is empty; the game skips the row",
+      "DATA/DATABASE/VornData2.csv: no row for id 2: that question cannot be answered when it "
+      "comes up"}},
+    {"FieldRunningIntoTheNextLine",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 5, "4,名前," + Photo(1) + "\r\n," + Photo(2) + ",1");
+     },
+     {"DATA/DATABASE/VornData2.csv:5: picture 1 runs on into the next line: a field or a comma "
+      "is missing"}},
+    {"IdOfAnotherStage",
+     [](const fs::path& r) { ReplaceLine(r / kStage1, 21, Row(45, 2)); },
+     {"DATA/DATABASE/VornData2.csv:21: id 45 is not a question of stage 1 (ids 1-20); it belongs "
+      "in DATA/DATABASE/VornData4.csv",
+      "DATA/DATABASE/VornData2.csv: no row for id 20: that question cannot be answered when it "
+      "comes up"}},
+    {"DuplicatedId",
+     [](const fs::path& r) { ReplaceLine(r / kStage2, 8, Row(21, 3)); },
+     {"DATA/DATABASE/VornData3.csv:8: id 21 already stands on line 2; the game only ever uses "
+      "that row",
+      "DATA/DATABASE/VornData3.csv: no row for id 27: that question cannot be answered when it "
+      "comes up"}},
+    {"SamePictureTwiceInARow",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage2, 2, "21,名前," + Photo(4) + "," + Photo(5) + "," + Photo(4) + ",1");
+     },
+     {"DATA/DATABASE/VornData3.csv:2: picture 3 is the same file as picture 1: the player cannot "
+      "tell the choices apart"}},
+    {"AnswerOutsideTheChoices",
+     [](const fs::path& r) { ReplaceLine(r / kStage2, 3, Row(22, 3, 4)); },
+     {"DATA/DATABASE/VornData3.csv:3: answer 4 is not a choice from 1 to 3: every choice would be "
+      "judged wrong"}},
+    {"NameLongerThan255Bytes",
+     [](const fs::path& r) {
+       ReplaceLine(
+           r / kStage2, 4,
+           "23," + std::string(300, 'a') + "," + Photo(1) + "," + Photo(2) + "," + Photo(3) + ",1");
+     },
+     {"DATA/DATABASE/VornData3.csv:4: name is 300 bytes; the game keeps only the first 255",
+      "DATA/DATABASE/VornData3.csv:4: name is 4200 pixels wide in the 28-pixel font and does not "
+      "fit the 640-pixel screen"}},
+    {"NameNotInShiftJis",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage2, 5,
+                   "24,\x82\xA0\x82," + Photo(1) + "," + Photo(2) + "," + Photo(3) + ",2");
+     },
+     {"DATA/DATABASE/VornData3.csv:5: name \"\\x82\\xA0\\x82\" is not valid Shift-JIS (CP932)"}},
+    {"NameTooWideForTheScreen",
+     [](const fs::path& r) {
+       ReplaceLine(
+           r / kStage2, 6,
+           "25," + Repeat("あ", 23) + "," + Photo(1) + "," + Photo(2) + "," + Photo(3) + ",2");
+     },
+     {"DATA/DATABASE/VornData3.csv:6: name is 644 pixels wide in the 28-pixel font and does not "
+      "fit the 640-pixel screen"}},
+    {"PicturePathThatDoesNotExist",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 7, "6,名前," + Photo(6) + ",DATA/CG/PHOTO/photo6.png,1");
+     },
+     {"DATA/DATABASE/VornData2.csv:7: picture 2 \"DATA/CG/PHOTO/photo6.png\" does not exist"}},
+    {"PicturePathWithBackslashes",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 8, "7,名前,DATA\\CG\\PHOTO\\photo7.jpg," + Photo(8) + ",1");
+     },
+     {"DATA/DATABASE/VornData2.csv:8: picture 1 \"DATA\\CG\\PHOTO\\photo7.jpg\" uses backslashes: "
+      "write paths with forward slashes"}},
+    {"PicturePathWithATrailingBlank",
+     [](const fs::path& r) {
+       ReplaceLine(r / kStage1, 9, "8,名前," + Photo(8) + " ," + Photo(9) + ",1");
+     },
+     {"DATA/DATABASE/VornData2.csv:9: picture 1 \"DATA/CG/PHOTO/photo8.jpg \" does not exist"}},
+    {"RowPictureThatDoesNotLoad",
+     [](const fs::path& r) {
+       WriteFile(r / "DATA/CG/extra.jpg", "garbage");
+       ReplaceLine(r / kStage1, 10, "9,名前,DATA/CG/extra.jpg," + Photo(9) + ",2");
+     },
+     {"DATA/DATABASE/VornData2.csv:10: picture 1 \"DATA/CG/extra.jpg\" is not a PNG or JPEG "
+      "picture that loads: *"}},
+    {"SaveFileOfWrongSize",
+     [](const fs::path& r) { WriteFile(r / kSavePath, std::string(100, '\0')); },
+     {"DATA/SAVE/Save.dat: is 100 bytes, a save file has 20808: delete it to start a new game"}},
+    {"SaveFileOfRightSize",
+     [](const fs::path& r) { WriteFile(r / kSavePath, std::string(20808, '\0')); },
+     {}},
+    {"MissingSaveFolder",
+     [](const fs::path& r) { fs::remove_all(r / kSaveFolder); },
+     {"DATA/SAVE: folder missing: the game cannot save progress without it"}},
+    {"MissingDataFolder",
+     [](const fs::path& r) { fs::remove_all(r / "DATA"); },
+     {"DATA: folder missing in *"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SeededMistakes, CheckDataTest, testing::ValuesIn(kMistakes),
+                         [](const testing::TestParamInfo<SeededMistake>& info) {
+                           return info.param.name;
+                         });
+
+}  // namespace
