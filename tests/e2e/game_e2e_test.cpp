@@ -20,6 +20,9 @@ namespace {
 
 constexpr const char* kTitle = "Vorn Quiz";
 
+// Screenshots of failed waits are kept here (the tests' own folders are removed).
+const fs::path kKeptShots = fs::current_path();
+
 struct Box {
   int x, y, w, h;
   int CentreX() const { return x + w / 2; }
@@ -75,7 +78,8 @@ class GameE2E : public testing::Test {
         std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
         (work_.Path() / "game.log").string());
     const auto window = x_.WaitForWindow(kTitle, 30s);
-    ASSERT_TRUE(window.has_value()) << "no game window appeared";
+    ASSERT_TRUE(window.has_value()) << "no game window appeared; the game said:\n"
+                                    << ReadFile(work_.Path() / "game.log");
     window_ = *window;
   }
 
@@ -90,8 +94,9 @@ class GameE2E : public testing::Test {
       std::this_thread::sleep_for(50ms);
     } while (std::chrono::steady_clock::now() < deadline);
     const std::string kept =
-        fs::current_path().string() + "/../e2e-timeout-" +
-        testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm";
+        (kKeptShots / (std::string("e2e-timeout-") +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm"))
+            .string();
     shot.SavePpm(kept);
     ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
     return shot;

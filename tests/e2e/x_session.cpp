@@ -75,5 +75,5 @@ void XSession::Click(const std::string& window, int x, int y) const {
 }
 
 Screenshot XSession::Capture(const std::string& window) const {
-  return Screenshot::FromPpm(RunCommand({"import", "-window", window, "ppm:-"}, {DisplayEnv()}).output);
+  return Screenshot::FromPpm(RunCommand({"import", "-window", window, "-depth", "8", "ppm:-"}, {DisplayEnv()}).output);
 }

@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "platform/sdl/kit_state.h"
+
 namespace sdl_kit {
 namespace {
 
@@ -17,8 +19,7 @@ struct Device {
 };
 
 Device& D() {
-  static Device device;
-  return device;
+  return KitState<Device>();
 }
 
 bool TryOpen() {

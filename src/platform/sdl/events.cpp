@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/video.h"
 
 namespace sdl_kit {
@@ -13,8 +14,7 @@ struct EventState {
 };
 
 EventState& E() {
-  static EventState state;
-  return state;
+  return KitState<EventState>();
 }
 
 int ButtonBit(Uint8 button) {

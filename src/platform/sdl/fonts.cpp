@@ -5,6 +5,7 @@
 
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
 namespace sdl_kit {
@@ -17,8 +18,7 @@ struct Fonts {
 };
 
 Fonts& F() {
-  static Fonts fonts;
-  return fonts;
+  return KitState<Fonts>();
 }
 
 constexpr std::string_view kGetaMark = "\xE3\x80\x93";  // U+3013

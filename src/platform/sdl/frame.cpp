@@ -7,6 +7,7 @@
 #include "platform/sdl/debug_console_view.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame_pacer.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sound_effects.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/video.h"
@@ -15,8 +16,7 @@ namespace sdl_kit {
 namespace {
 
 FramePacer& Pacer() {
-  static FramePacer pacer;
-  return pacer;
+  return KitState<FramePacer>();
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/instance_lock.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/sound_effects.h"
@@ -32,8 +33,7 @@ struct Session {
 };
 
 Session& K() {
-  static Session session;
-  return session;
+  return sdl_kit::KitState<Session>();
 }
 
 std::uint32_t ClockSeed() {

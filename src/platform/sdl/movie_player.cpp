@@ -9,6 +9,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/movie.h"
 #include "platform/sdl/movie_clock.h"
 #include "platform/sdl/movie_decoder.h"
@@ -31,8 +32,7 @@ constexpr std::size_t kMaxQueuedPackets = 2000;
 constexpr double kNap = 0.01;
 
 MovieStats& Stats() {
-  static MovieStats stats;
-  return stats;
+  return KitState<MovieStats>();
 }
 
 // The movie's sound goes out through the mixer's music stream while the hook is in place;

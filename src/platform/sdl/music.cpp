@@ -5,14 +5,14 @@
 
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
 namespace sdl_kit {
 namespace {
 
 MusicPtr& Current() {
-  static MusicPtr music;
-  return music;
+  return KitState<MusicPtr>();
 }
 
 constexpr int kPlayLoop = 3;

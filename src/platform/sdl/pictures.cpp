@@ -10,6 +10,7 @@
 
 #include "platform/kit.h"
 #include "platform/sdl/handle_counter.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/video.h"
 
@@ -31,8 +32,7 @@ struct Pictures {
 };
 
 Pictures& P() {
-  static Pictures pictures;
-  return pictures;
+  return KitState<Pictures>();
 }
 
 std::shared_ptr<const Picture> Decode(const std::string& path) {

@@ -10,6 +10,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/handle_counter.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
 namespace sdl_kit {
@@ -34,8 +35,7 @@ struct Effects {
 };
 
 Effects& S() {
-  static Effects effects;
-  return effects;
+  return KitState<Effects>();
 }
 
 bool PlaysOn(int channel, const Mix_Chunk* chunk) {

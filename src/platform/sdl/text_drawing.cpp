@@ -10,6 +10,7 @@
 #include "platform/common/kit_text_format.h"
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/video.h"
@@ -28,8 +29,7 @@ struct TextState {
 };
 
 TextState& T() {
-  static TextState state;
-  return state;
+  return KitState<TextState>();
 }
 
 SDL_Color ToSdlColor(Color color) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
 namespace sdl_kit {
@@ -17,8 +18,7 @@ struct Video {
 };
 
 Video& V() {
-  static Video video;
-  return video;
+  return KitState<Video>();
 }
 
 // Whether the renderer draws through OpenGL done on the CPU (llvmpipe and the like, as under
