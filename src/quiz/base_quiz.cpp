@@ -216,7 +216,7 @@ void BaseQuiz::NextQuestion() {
 void BaseQuiz::RunClearAction() {
   if (data.clearAction == ClearAction::EndingMovie) {
     StopMusicFile();
-    PlayMovieFile("DATA/MOVIE/ending.mpg", 1, 1);
+    PlayMovieFile(data.endingMovie, 1, 1);
     nextScene = SceneStart;
     return;
   }

@@ -6,7 +6,9 @@ QuestionFileReader::~QuestionFileReader() {
   if (file_ != 0) TextFileClose(file_);
 }
 
-void QuestionFileReader::SkipHeader() { SkipRestOfLine(); }
+void QuestionFileReader::SkipHeader() {
+  SkipRestOfLine();
+}
 
 QuestionFileReader::RowResult QuestionFileReader::ReadRow(const char* pattern,
                                                           std::span<const TextScanField> fields) {

@@ -28,4 +28,9 @@ struct QuizVariantData {
   std::array<ChoiceBox, QuestionRow::kMaxChoices> boxes{};
   int clearProgress = 0;  // progress a first clear opens; 0 when a clear opens nothing
   ClearAction clearAction = ClearAction::BackToStageMap;
+  const char* endingMovie = nullptr;  // with ClearAction::EndingMovie
 };
+
+// The data of the quiz of stage 1 to 4 (any other number: stage 1). Tools that read the
+// game's files as the game does use it too.
+const QuizVariantData& QuizDataOfStage(int stage);

@@ -86,7 +86,7 @@ void WriteCompleteTree(const fs::path& root) {
   for (const auto& path : MusicTracks()) {
     WriteFile(root / path, ReadFile(FixturePath("check_data/tiny.ogg")));
   }
-  WriteFile(root / kMoviePath, ReadFile(FixturePath("check_data/tiny.mpg")));
+  WriteFile(root / MoviePath(), ReadFile(FixturePath("check_data/tiny.mpg")));
   for (const auto& spec : QuestionFiles()) WriteFile(root / spec.path, QuestionFileText(spec));
   fs::create_directories(root / kSaveFolder);
 }
@@ -207,10 +207,10 @@ const SeededMistake kMistakes[] = {
      },
      {"DATA/SOUND/BGM/quiz.ogg: does not decode: *"}},
     {"MissingMovie",
-     [](const fs::path& r) { fs::remove(r / kMoviePath); },
+     [](const fs::path& r) { fs::remove(r / MoviePath()); },
      {"DATA/MOVIE/ending.mpg: missing"}},
     {"DamagedMovie",
-     [](const fs::path& r) { WriteFile(r / kMoviePath, std::string(4000, 'x')); },
+     [](const fs::path& r) { WriteFile(r / MoviePath(), std::string(4000, 'x')); },
      {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: *"}},
     {"MissingQuestionFile",
      [](const fs::path& r) { fs::remove(r / kStage2); },

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "front/album_pictures.h"
 #include "game_files.h"
 #include "media_decoders.h"
 #include "question_file_checker.h"
@@ -124,17 +125,18 @@ ProblemList CheckDataFolder(const fs::path& root) {
   PictureCache pictures(root, media);
 
   for (const auto& rule : FixedPictures()) CheckPicture(rule, pictures, problems);
-  for (int n = 1; n <= 80; ++n) {
+  for (int n = 1; n <= album_pictures::kPhotoCount; ++n) {
     for (const auto& rule : PlacePictures(n)) CheckPicture(rule, pictures, problems);
   }
   for (const auto& layout : ScreenLayouts()) CheckOverlaps(layout, pictures, problems);
   for (const auto& path : SoundEffects()) CheckSound(path, root, false, media, problems);
   for (const auto& path : MusicTracks()) CheckSound(path, root, true, media, problems);
 
-  if (!fs::is_regular_file(root / kMoviePath)) {
-    problems.Add(kMoviePath, "missing");
-  } else if (auto error = media.CheckMovie(root / kMoviePath)) {
-    problems.Add(kMoviePath, *error);
+  const std::string movie = MoviePath();
+  if (!fs::is_regular_file(root / movie)) {
+    problems.Add(movie, "missing");
+  } else if (auto error = media.CheckMovie(root / movie)) {
+    problems.Add(movie, *error);
   }
 
   const PictureCheck checkRowPicture = [&](const std::string& relative) {

@@ -1,5 +1,8 @@
 #include "game_files.h"
 
+#include "front/album_pictures.h"
+#include "quiz/quiz_variant_data.h"
+
 namespace {
 
 PictureRule At(std::string path, int x, int y) {
@@ -106,15 +109,15 @@ std::vector<ScreenLayout> ScreenLayouts() {
 }
 
 std::vector<PictureRule> PlacePictures(int n) {
-  const std::string number = std::to_string(n);
+  using namespace album_pictures;
   return {
-      Exact("DATA/CG/PHOTO/photo" + number + ".jpg", 640, 480,
+      Exact(PhotoPath(n), 640, 480,
             "photographs are shown at their own size on the title screen and in the album's "
             "enlarged view"),
-      At("DATA/CG/FRAME/frame" + number + ".png", 340, 248),
-      At("DATA/CG/PHOTOFRAME/photoframe" + number + ".png", 55, 18),
-      At("DATA/CG/MAP/map" + number + ".png", 315, 37),
-      At("DATA/CG/HUSEN/husen" + number + ".png", 55, 250),
+      At(SlotFramePath(n), 340, 248),
+      At(PhotoFramePath(n), 55, 18),
+      At(MapPath(n), 315, 37),
+      At(StickyNotePath(n), 55, 250),
   };
 }
 
@@ -136,14 +139,12 @@ std::vector<std::string> MusicTracks() {
 }
 
 std::vector<QuestionFileSpec> QuestionFiles() {
-  return {{"DATA/DATABASE/VornData2.csv", 1, 2, 1},
-          {"DATA/DATABASE/VornData3.csv", 2, 3, 21},
-          {"DATA/DATABASE/VornData4.csv", 3, 4, 41},
-          {"DATA/DATABASE/VornData6.csv", 4, 6, 61}};
+  std::vector<QuestionFileSpec> files;
+  for (int stage = 1; stage <= 4; ++stage) {
+    const QuizVariantData& quiz = QuizDataOfStage(stage);
+    files.push_back({quiz.file, stage, quiz.choices, quiz.firstId, quiz.rowPattern});
+  }
+  return files;
 }
 
-std::string RowPattern(int choices) {
-  std::string pattern = "%d,%[^,]";
-  for (int k = 0; k < choices; ++k) pattern += ",%[^,]";
-  return pattern + ",%d";
-}
+std::string MoviePath() { return QuizDataOfStage(4).endingMovie; }

@@ -35,7 +35,8 @@ std::vector<PictureRule> FixedPictures();
 std::vector<PictureRule> PlacePictures(int n);
 std::vector<std::string> SoundEffects();
 std::vector<std::string> MusicTracks();
-inline const char* kMoviePath = "DATA/MOVIE/ending.mpg";
+// The ending movie, which the last stage's clear plays.
+std::string MoviePath();
 inline const char* kSaveFolder = "DATA/SAVE";
 inline const char* kSavePath = "DATA/SAVE/Save.dat";
 
@@ -44,8 +45,7 @@ struct QuestionFileSpec {
   int stage;
   int choices;
   int firstId;
+  std::string rowPattern;  // the pattern the game reads its rows with
 };
+// The four question files, as the quiz reads them.
 std::vector<QuestionFileSpec> QuestionFiles();
-
-// "%d,%[^,],...,%d" with `choices` picture fields: the pattern the game reads rows with.
-std::string RowPattern(int choices);

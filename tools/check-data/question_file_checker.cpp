@@ -123,13 +123,12 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
     return;
   }
   reader.SkipHeader();
-  const std::string pattern = RowPattern(spec.choices);
   const int lastId = spec.firstId + 19;
   std::map<int, int> firstLineOfId;
   for (;;) {
     WideRow row;
     const auto fields = row.Fields(spec.choices);
-    const auto result = reader.ReadRow(pattern.c_str(), fields);
+    const auto result = reader.ReadRow(spec.rowPattern.c_str(), fields);
     if (result == QuestionFileReader::RowResult::End) break;
     const int line = LineAt(bytes, reader.RowStart());
     if (result == QuestionFileReader::RowResult::Malformed) {
