@@ -66,9 +66,9 @@ std::string Row(int id, int choices, int answer = 1) {
   return row + "," + std::to_string(answer);
 }
 
-std::string QuestionFileText(const QuestionFileSpec& spec) {
+std::string QuestionFileText(const QuestionFileInfo& questions) {
   std::string text = "id,name,pictures,answer\r\n";
-  for (int id = spec.firstId; id < spec.firstId + 20; ++id) text += Row(id, spec.choices) + "\r\n";
+  for (int id = questions.firstId; id < questions.firstId + 20; ++id) text += Row(id, questions.choices) + "\r\n";
   return text;
 }
 
@@ -87,7 +87,7 @@ void WriteCompleteTree(const fs::path& root) {
     WriteFile(root / path, ReadFile(FixturePath("check_data/tiny.ogg")));
   }
   WriteFile(root / MoviePath(), ReadFile(FixturePath("check_data/tiny.mpg")));
-  for (const auto& spec : QuestionFiles()) WriteFile(root / spec.path, QuestionFileText(spec));
+  for (const auto& questions : QuestionFiles()) WriteFile(root / questions.path, QuestionFileText(questions));
   fs::create_directories(root / kSaveFolder);
 }
 

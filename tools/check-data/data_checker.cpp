@@ -142,8 +142,8 @@ ProblemList CheckDataFolder(const fs::path& root) {
   const PictureCheck checkRowPicture = [&](const std::string& relative) {
     return pictures.Get(relative).error;
   };
-  for (const auto& spec : QuestionFiles()) {
-    CheckQuestionFile(root, spec, checkRowPicture, problems);
+  for (const auto& questions : QuestionFiles()) {
+    CheckQuestionFile(root, questions, checkRowPicture, problems);
   }
   CheckSaveFolder(root, problems);
   return problems;

@@ -138,8 +138,8 @@ std::vector<std::string> MusicTracks() {
   return paths;
 }
 
-std::vector<QuestionFileSpec> QuestionFiles() {
-  std::vector<QuestionFileSpec> files;
+std::vector<QuestionFileInfo> QuestionFiles() {
+  std::vector<QuestionFileInfo> files;
   for (int stage = 1; stage <= 4; ++stage) {
     const QuizVariantData& quiz = QuizDataOfStage(stage);
     files.push_back({quiz.file, stage, quiz.choices, quiz.firstId, quiz.rowPattern});

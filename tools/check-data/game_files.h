@@ -40,7 +40,7 @@ std::string MoviePath();
 inline const char* kSaveFolder = "DATA/SAVE";
 inline const char* kSavePath = "DATA/SAVE/Save.dat";
 
-struct QuestionFileSpec {
+struct QuestionFileInfo {
   std::string path;
   int stage;
   int choices;
@@ -48,4 +48,4 @@ struct QuestionFileSpec {
   std::string rowPattern;  // the pattern the game reads its rows with
 };
 // The four question files, as the quiz reads them.
-std::vector<QuestionFileSpec> QuestionFiles();
+std::vector<QuestionFileInfo> QuestionFiles();

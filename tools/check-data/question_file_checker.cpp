@@ -101,12 +101,12 @@ void CheckText(const std::string& what, const std::string& text, const std::stri
 
 }  // namespace
 
-void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec& spec,
+void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo& questions,
                        const PictureCheck& checkPicture, ProblemList& problems) {
-  const std::filesystem::path path = root / spec.path;
-  const std::string& file = spec.path;
+  const std::filesystem::path path = root / questions.path;
+  const std::string& file = questions.path;
   if (!std::filesystem::is_regular_file(path)) {
-    problems.Add(file, "missing: stage " + std::to_string(spec.stage) + " cannot be played");
+    problems.Add(file, "missing: stage " + std::to_string(questions.stage) + " cannot be played");
     return;
   }
   const std::string bytes = ReadBytes(path);
@@ -123,20 +123,20 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
     return;
   }
   reader.SkipHeader();
-  const int lastId = spec.firstId + 19;
+  const int lastId = questions.firstId + 19;
   std::map<int, int> firstLineOfId;
   for (;;) {
     WideRow row;
-    const auto fields = row.Fields(spec.choices);
-    const auto result = reader.ReadRow(spec.rowPattern.c_str(), fields);
+    const auto fields = row.Fields(questions.choices);
+    const auto result = reader.ReadRow(questions.rowPattern.c_str(), fields);
     if (result == QuestionFileReader::RowResult::End) break;
     const int line = LineAt(bytes, reader.RowStart());
     if (result == QuestionFileReader::RowResult::Malformed) {
-      problems.Add(file, line, WhyMalformed(LineFrom(bytes, reader.RowStart()), spec.choices));
+      problems.Add(file, line, WhyMalformed(LineFrom(bytes, reader.RowStart()), questions.choices));
       continue;
     }
 
-    if (row.id < spec.firstId || row.id > lastId) {
+    if (row.id < questions.firstId || row.id > lastId) {
       std::string where;
       for (const auto& other : QuestionFiles()) {
         if (row.id >= other.firstId && row.id <= other.firstId + 19) {
@@ -145,7 +145,7 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
       }
       problems.Add(file, line,
                    "id " + std::to_string(row.id) + " is not a question of stage " +
-                       std::to_string(spec.stage) + " (ids " + std::to_string(spec.firstId) + "-" +
+                       std::to_string(questions.stage) + " (ids " + std::to_string(questions.firstId) + "-" +
                        std::to_string(lastId) + ")" + where);
     } else if (auto seen = firstLineOfId.find(row.id); seen != firstLineOfId.end()) {
       problems.Add(file, line,
@@ -162,7 +162,7 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
                        " pixels wide in the 28-pixel font and "
                        "does not fit the 640-pixel screen");
     }
-    for (int k = 0; k < spec.choices; ++k) {
+    for (int k = 0; k < questions.choices; ++k) {
       const std::string what = "picture " + std::to_string(k + 1);
       const std::string picture = row.picturePath[k];
       CheckText(what, picture, file, line, problems);
@@ -173,7 +173,7 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
         problems.Add(file, line, what + " \"" + Printable(picture) + "\" " + error);
       }
     }
-    for (int k = 1; k < spec.choices; ++k) {
+    for (int k = 1; k < questions.choices; ++k) {
       for (int j = 0; j < k; ++j) {
         if (std::string_view(row.picturePath[k]) == row.picturePath[j]) {
           problems.Add(file, line,
@@ -182,14 +182,14 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileSpec
         }
       }
     }
-    if (row.answer < 1 || row.answer > spec.choices) {
+    if (row.answer < 1 || row.answer > questions.choices) {
       problems.Add(file, line,
                    "answer " + std::to_string(row.answer) + " is not a choice from 1 to " +
-                       std::to_string(spec.choices) + ": every choice would be judged wrong");
+                       std::to_string(questions.choices) + ": every choice would be judged wrong");
     }
   }
 
-  for (int id = spec.firstId; id <= lastId; ++id) {
+  for (int id = questions.firstId; id <= lastId; ++id) {
     if (!firstLineOfId.contains(id)) {
       problems.Add(file, "no row for id " + std::to_string(id) +
                              ": that question cannot be answered when it comes up");
