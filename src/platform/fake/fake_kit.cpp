@@ -244,27 +244,16 @@ int GetImageSize(int image, int* width, int* height) {
   return 0;
 }
 
-int DrawImage(int x, int y, int image, int transparent) {
-  const fake::Picture* p = fake::FindPicture(image);
-  if (p == nullptr) return -1;
-  fake::DrawCall call;
-  call.kind = fake::DrawCall::Kind::Image;
-  call.image = image;
-  call.path = p->path;
-  call.x = x;
-  call.y = y;
-  call.x2 = x + p->width;
-  call.y2 = y + p->height;
-  call.transparent = transparent;
-  S().screen.push_back(std::move(call));
-  return 0;
-}
+namespace fake {
+namespace {
 
-int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
-  const fake::Picture* p = fake::FindPicture(image);
+// Records a picture drawn into the rectangle (x1, y1)-(x2, y2); -1 for a bad handle.
+int RecordPicture(DrawCall::Kind kind, int image, int x1, int y1, int x2, int y2,
+                  int transparent) {
+  const Picture* p = FindPicture(image);
   if (p == nullptr) return -1;
-  fake::DrawCall call;
-  call.kind = fake::DrawCall::Kind::Stretched;
+  DrawCall call;
+  call.kind = kind;
   call.image = image;
   call.path = p->path;
   call.x = x1;
@@ -274,6 +263,21 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
   call.transparent = transparent;
   S().screen.push_back(std::move(call));
   return 0;
+}
+
+}  // namespace
+}  // namespace fake
+
+int DrawImage(int x, int y, int image, int transparent) {
+  int width = 0;
+  int height = 0;
+  GetImageSize(image, &width, &height);
+  return fake::RecordPicture(fake::DrawCall::Kind::Image, image, x, y, x + width, y + height,
+                             transparent);
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+  return fake::RecordPicture(fake::DrawCall::Kind::Stretched, image, x1, y1, x2, y2, transparent);
 }
 
 int ReleaseImage(int image) {
