@@ -111,7 +111,7 @@ void BaseQuiz::Draw() {
 // Choice areas exist only while answering and "title" only on the game-over screen, so a
 // click in any other state finds nothing.
 void BaseQuiz::Input() {
-  if (mouse == nullptr || mouse->phase != PhaseReleased) return;
+  if (mouse == nullptr || !mouse->Clicked()) return;
   for (int k = 1; k <= data.choices; ++k) {
     if (HitTest(ChoiceAreaName(k))) {
       JudgeAnswer(k);

@@ -30,8 +30,7 @@ class BaseScene : public ColliderManager {
   MouseState* mouse = nullptr;
 
  protected:
-  // A click is the frame in which the left button is let go.
-  bool Clicked() const { return mouse != nullptr && mouse->phase == PhaseReleased; }
+  bool Clicked() const { return mouse != nullptr && mouse->Clicked(); }
   // A click area at (x, y) of the size of a button's picture; a picture that failed to
   // load gives an area that nothing hits.
   void AddButtonArea(const char* name, int x, int y, int image);

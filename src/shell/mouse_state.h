@@ -21,4 +21,7 @@ struct MouseState {
 
   // One frame's reading of the cursor and the left button.
   void Refresh(int cursorX, int cursorY, bool leftDown);
+
+  // A click is the frame in which the left button is let go.
+  bool Clicked() const { return phase == PhaseReleased; }
 };

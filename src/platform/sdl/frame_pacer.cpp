@@ -1,5 +1,7 @@
 #include "platform/sdl/frame_pacer.h"
 
+#include <thread>
+
 namespace sdl_kit {
 
 SteadyClock::time_point NextFrameDue(SteadyClock::time_point due, SteadyClock::time_point now,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <optional>
+#include <thread>
 
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"

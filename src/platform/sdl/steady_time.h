@@ -1,9 +1,7 @@
-// std::chrono's clocks and durations for the kit. <chrono> itself cannot be included here:
-// every target compiles narrow literals as CP932, and libstdc++'s <chrono> holds a "µs"
-// literal that has no CP932 form. <thread> declares the clocks, durations and sleeps.
+// The kit's monotonic clock.
 #pragma once
 
-#include <thread>
+#include <chrono>
 
 namespace sdl_kit {
 
