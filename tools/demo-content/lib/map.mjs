@@ -25,8 +25,9 @@ function marker(projection, f, minSize) {
   return `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="11" fill="none" stroke="${RED}" stroke-width="2.5"/>`;
 }
 
-// Japan's four main islands, the frame of the main map; Okinawa goes into the inset.
-const MAINLAND = { type: 'Polygon', coordinates: [[[129.2, 30.9], [129.2, 45.6], [145.9, 45.6], [145.9, 30.9], [129.2, 30.9]]] };
+// Japan's four main islands and the Northern Territories, the frame of the main map; Okinawa
+// goes into the inset.
+const MAINLAND = { type: 'Polygon', coordinates: [[[129.2, 30.9], [129.2, 45.6], [149, 45.6], [149, 30.9], [129.2, 30.9]]] };
 const OKINAWA = { type: 'Polygon', coordinates: [[[126.5, 25.9], [126.5, 27.1], [128.4, 27.1], [128.4, 25.9], [126.5, 25.9]]] };
 
 function prefectureMap(place) {

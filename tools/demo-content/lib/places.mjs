@@ -18,7 +18,7 @@ const country = (id, shape, name, region, capital, neighbours, extra = {}) => ({
 
 export const PLACES = [
   // Stage 1: 2 pictures
-  prefecture(1, 'JP-01', '北海道', '北海道地方', '札幌市', 'なし（津軽海峡の北）'),
+  prefecture(1, 'JP-01', '北海道', '北海道地方', '札幌市', 'なし（津軽海峡の北）', { frame: [139.3, 41.35, 148.95, 45.6] }),
   prefecture(2, 'JP-02', '青森県', '東北地方', '青森市', '岩手県・秋田県'),
   prefecture(3, 'JP-03', '岩手県', '東北地方', '盛岡市', '青森県・秋田県・宮城県'),
   prefecture(4, 'JP-04', '宮城県', '東北地方', '仙台市', '岩手県・秋田県・山形県・福島県'),
