@@ -22,6 +22,9 @@ const TOOLS = [
   ['hb-subset', ['--version'], 'libharfbuzz-bin'],
 ];
 
+// One worker per core, up to a few: each holds all the outlines in memory.
+const MAX_WORKERS = 4;
+
 function usage(message) {
   console.error(`${message}\nusage: node generate.mjs OUTPUT_FOLDER`);
   process.exit(2);
@@ -65,7 +68,7 @@ async function buildTree(data, scratch, fonts) {
     { key: 'movie', label: 'movie', total: 1 },
     { key: 'questions', label: 'question files', total: 4 },
   ]);
-  const pool = new WorkerPool(Math.max(1, availableParallelism()), { data, scratch, fonts });
+  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), { data, scratch, fonts });
   try {
     const photos = [];
     const finished = tasks.map((task) => {

@@ -39,7 +39,7 @@ function parseKey(key) {
   return { kind, code };
 }
 
-export function insideBox([lon, lat], [west, south, east, north]) {
+function insideBox([lon, lat], [west, south, east, north]) {
   return lon >= west && lon <= east && lat >= south && lat <= north;
 }
 
@@ -97,9 +97,10 @@ function correctCountries(topology, scale, corrections, moves) {
         source.arcs = kept;
       }
     }
+    if (moved.length === 0) continue;
     for (const key of correction.to.map(parseKey).filter((k) => k.kind === 'country')) {
       const [target] = byId(key.code);
-      if (!target || moved.length === 0) continue;
+      if (!target) throw new Error(`no country ${key.code} at ${scale} for a border correction`);
       const before = polygonsOf(target);
       const shared = arcsOf(before);
       if ([...arcsOf(moved)].some((arc) => shared.has(arc))) dissolve.add(target);
@@ -118,7 +119,7 @@ function correctCountries(topology, scale, corrections, moves) {
 // Prefecture features with the corrections' moves: polygons between prefectures, and the
 // polygons that left a country's outline at the 50m scale into the prefectures named.
 function correctPrefectures(prefectures, corrections, moves) {
-  const features = prefectures.map((f) => ({ ...f, geometry: { ...f.geometry, coordinates: [...polygonsOf(f.geometry)] } }));
+  const features = prefectures.map((f) => ({ ...f, geometry: { type: 'MultiPolygon', coordinates: [...polygonsOf(f.geometry)] } }));
   const byCode = (code) => {
     const f = features.find((p) => p.properties.code === code);
     if (!f) throw new Error(`no prefecture ${code} for a border correction`);
