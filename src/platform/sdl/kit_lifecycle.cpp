@@ -76,8 +76,7 @@ int KitInit() {
   // A click that brings the window to the front is a click like any other: the player aimed
   // it at a button.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
-      !sdl_kit::OpenVideo(sdl_kit::Cp932ToUtf8(K().caption))) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !sdl_kit::OpenVideo(gameName)) {
     SDL_Quit();
     K().lock.reset();
     return -1;
@@ -94,8 +93,9 @@ int KitInit() {
   K().running = true;
   if (data == sdl_kit::DataFolder::Nowhere) {
     // Without DATA the window would stay black: say why, there and on the terminal.
-    sdl_kit::TellOnStderrAndScreen(
-        sdl_kit::MissingDataNotice(gameName, std::filesystem::current_path(), executableFolder));
+    std::error_code unnamed;  // a working folder removed under us has no name
+    sdl_kit::TellOnStderrAndScreen(sdl_kit::MissingDataNotice(
+        gameName, std::filesystem::current_path(unnamed), executableFolder));
   }
   return 0;
 }
