@@ -5,7 +5,6 @@
 // never leaves a half-made DATA behind. An existing DATA is left alone (it may hold a save).
 // Two runs give byte-identical files: every choice comes from the tables and a fixed seed, and
 // every task (tasks.mjs) writes the same files whichever worker runs it.
-import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -13,6 +12,7 @@ import { makeSubsetFonts } from './lib/fonts.mjs';
 import { Progress } from './lib/progress.mjs';
 import { csvText, questionRows, toCp932 } from './lib/questions.mjs';
 import { pictureAndSoundTasks } from './lib/tasks.mjs';
+import { missingTools } from './lib/tools.mjs';
 import { WorkerPool } from './lib/worker-pool.mjs';
 
 const TOOLS = [
@@ -31,17 +31,25 @@ function usage(message) {
 }
 
 function checkTools() {
-  for (const [tool, args, pkg] of TOOLS) {
-    try {
-      execFileSync(tool, args, { stdio: 'ignore' });
-    } catch {
-      usage(`${tool} is missing: install the Debian package ${pkg} (scripts/install-deps)`);
-    }
-  }
+  const problems = missingTools(TOOLS);
+  if (problems.length === 0) return;
+  for (const problem of problems) console.error(problem);
+  process.exit(1);
 }
 
 function makeFolders(data) {
-  for (const sub of ['CG/PHOTO', 'CG/FRAME', 'CG/PHOTOFRAME', 'CG/MAP', 'CG/HUSEN', 'SOUND/SE', 'SOUND/BGM', 'MOVIE', 'DATABASE', 'SAVE']) {
+  for (const sub of [
+    'CG/PHOTO',
+    'CG/FRAME',
+    'CG/PHOTOFRAME',
+    'CG/MAP',
+    'CG/HUSEN',
+    'SOUND/SE',
+    'SOUND/BGM',
+    'MOVIE',
+    'DATABASE',
+    'SAVE',
+  ]) {
     mkdirSync(join(data, sub), { recursive: true });
   }
 }
@@ -68,7 +76,11 @@ async function buildTree(data, scratch, fonts) {
     { key: 'movie', label: 'movie', total: 1 },
     { key: 'questions', label: 'question files', total: 4 },
   ]);
-  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), { data, scratch, fonts });
+  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), {
+    data,
+    scratch,
+    fonts,
+  });
   try {
     const photos = [];
     const finished = tasks.map((task) => {
@@ -106,7 +118,9 @@ async function main() {
     makeFolders(building);
     const seconds = await buildTree(building, scratch, makeSubsetFonts(scratch));
     renameSync(building, target);
-    console.log(`wrote ${target} in ${((Date.now() - started) / 1000).toFixed(1)} s (movie ${seconds} s)`);
+    console.log(
+      `wrote ${target} in ${((Date.now() - started) / 1000).toFixed(1)} s (movie ${seconds} s)`,
+    );
   } catch (error) {
     rmSync(building, { recursive: true, force: true });
     throw error;

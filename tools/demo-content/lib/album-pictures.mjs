@@ -12,7 +12,8 @@ export const FRAME_HEIGHT = 218;
 export const NOTE_WIDTH = 245;
 export const NOTE_HEIGHT = 215;
 
-const PRINT_SHADOW = '<filter id="print" x="-5%" y="-5%" width="115%" height="115%">' +
+const PRINT_SHADOW =
+  '<filter id="print" x="-5%" y="-5%" width="115%" height="115%">' +
   '<feDropShadow dx="4" dy="5" stdDeviation="2.5" flood-color="#000" flood-opacity="0.4"/></filter>';
 
 function fitSize(text, size, maxWidth) {
@@ -36,7 +37,8 @@ export function slotFrameSvg(place) {
 
 // The frame of a slot whose photograph has not been found yet.
 export function emptySlotFrameSvg() {
-  const window = '<rect x="9" y="9" width="228" height="171" fill="#e9e6dc" stroke="#bdb6a3" stroke-dasharray="6 4"/>' +
+  const window =
+    '<rect x="9" y="9" width="228" height="171" fill="#e9e6dc" stroke="#bdb6a3" stroke-dasharray="6 4"/>' +
     textElement(123, 112, '？', { size: 64, weight: 'bold', fill: '#c9c2ad', anchor: 'middle' });
   return printFrame('まだ見つけていない写真', '#9a927d', window);
 }
@@ -44,7 +46,8 @@ export function emptySlotFrameSvg() {
 // The detail view's frame: a wooden mount with a brass plate.
 export function photoFrameSvg(place) {
   const { hue } = placeColour(place.id);
-  const wood = '<linearGradient id="wood" x1="0" y1="0" x2="1" y2="1">' +
+  const wood =
+    '<linearGradient id="wood" x1="0" y1="0" x2="1" y2="1">' +
     '<stop offset="0" stop-color="#8a5a32"/><stop offset="0.5" stop-color="#a8743f"/><stop offset="1" stop-color="#6e4424"/></linearGradient>' +
     '<linearGradient id="brass" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#f3dc8c"/><stop offset="1" stop-color="#b8913a"/></linearGradient>';
   const caption = `No.${place.id}  ${place.name}`;
@@ -61,10 +64,12 @@ export function photoFrameSvg(place) {
 const NOTE_COLOURS = ['#fff3a3', '#ffd6e0', '#d4f5c9', '#cfe8ff', '#ffe2b8'];
 
 function noteBase(colour, tilt) {
-  return `<g transform="rotate(${tilt} ${NOTE_WIDTH / 2} ${NOTE_HEIGHT / 2})">` +
+  return (
+    `<g transform="rotate(${tilt} ${NOTE_WIDTH / 2} ${NOTE_HEIGHT / 2})">` +
     `<path d="M10 14 H${NOTE_WIDTH - 12} V${NOTE_HEIGHT - 26} Q${NOTE_WIDTH - 16} ${NOTE_HEIGHT - 12} ${NOTE_WIDTH - 40} ${NOTE_HEIGHT - 10} H10 Z" ` +
     `fill="${colour}" filter="url(#print)"/>` +
-    `<rect x="${NOTE_WIDTH / 2 - 38}" y="4" width="76" height="22" fill="#ffffff" fill-opacity="0.55" transform="rotate(-3 ${NOTE_WIDTH / 2} 15)"/>`;
+    `<rect x="${NOTE_WIDTH / 2 - 38}" y="4" width="76" height="22" fill="#ffffff" fill-opacity="0.55" transform="rotate(-3 ${NOTE_WIDTH / 2} 15)"/>`
+  );
 }
 
 // The note's fact lines, wrapped to its width, with where each one goes.
@@ -95,8 +100,11 @@ export function stickyNoteSvg(place) {
   const nameSize = fitSize(place.name, 30, 205);
   const parts = [noteBase(colour, tilt)];
   parts.push(textElement(24, 60, place.name, { size: nameSize, weight: 'bold', fill: '#22303f' }));
-  parts.push(`<line x1="22" y1="70" x2="${NOTE_WIDTH - 22}" y2="70" stroke="#22303f" stroke-opacity="0.35" stroke-width="1.5"/>`);
-  for (const { x, y, text } of noteFactLines(place)) parts.push(textElement(x, y, text, { size: 14, fill: '#2b2b2b' }));
+  parts.push(
+    `<line x1="22" y1="70" x2="${NOTE_WIDTH - 22}" y2="70" stroke="#22303f" stroke-opacity="0.35" stroke-width="1.5"/>`,
+  );
+  for (const { x, y, text } of noteFactLines(place))
+    parts.push(textElement(x, y, text, { size: 14, fill: '#2b2b2b' }));
   parts.push('</g>');
   return svgDocument(NOTE_WIDTH, NOTE_HEIGHT, parts.join(''), PRINT_SHADOW);
 }
@@ -104,8 +112,21 @@ export function stickyNoteSvg(place) {
 // Shown in place of the note while the question has not been answered right.
 export function questionMarkNoteSvg() {
   const parts = [noteBase('#fff3a3', -1)];
-  parts.push(textElement(NOTE_WIDTH / 2, 130, '？', { size: 90, weight: 'bold', fill: '#d9b740', anchor: 'middle' }));
-  parts.push(textElement(NOTE_WIDTH / 2, 172, '正解するとメモが読めます', { size: 14, fill: '#6b5d2a', anchor: 'middle' }));
+  parts.push(
+    textElement(NOTE_WIDTH / 2, 130, '？', {
+      size: 90,
+      weight: 'bold',
+      fill: '#d9b740',
+      anchor: 'middle',
+    }),
+  );
+  parts.push(
+    textElement(NOTE_WIDTH / 2, 172, '正解するとメモが読めます', {
+      size: 14,
+      fill: '#6b5d2a',
+      anchor: 'middle',
+    }),
+  );
   parts.push('</g>');
   return svgDocument(NOTE_WIDTH, NOTE_HEIGHT, parts.join(''), PRINT_SHADOW);
 }

@@ -13,10 +13,12 @@ export const FULL_FONTS = {
 };
 const JAPANESE_FACE = 0; // the collections hold JP, KR, SC, TC and HK faces, JP first
 
-export function checkFullFonts() {
-  for (const file of Object.values(FULL_FONTS)) {
+export function checkFullFonts(fonts = FULL_FONTS) {
+  for (const file of Object.values(fonts)) {
     if (!existsSync(file)) {
-      throw new Error(`${file} is missing: install the Debian package fonts-noto-cjk (scripts/install-deps)`);
+      throw new Error(
+        `${file} is missing: install the Debian package fonts-noto-cjk (scripts/install-deps)`,
+      );
     }
   }
 }
@@ -28,14 +30,18 @@ export function pictureCharacters() {
   const characters = new Set();
   for (let code = 0x20; code < 0x7f; code += 1) characters.add(String.fromCharCode(code));
   const here = new URL('.', import.meta.url);
-  for (const name of readdirSync(here).filter((n) => n.endsWith('.mjs')).sort()) {
-    for (const ch of readFileSync(new URL(name, here), 'utf8')) if (ch.codePointAt(0) >= 0x80) characters.add(ch);
+  for (const name of readdirSync(here)
+    .filter((n) => n.endsWith('.mjs'))
+    .sort()) {
+    for (const ch of readFileSync(new URL(name, here), 'utf8'))
+      if (ch.codePointAt(0) >= 0x80) characters.add(ch);
   }
   return [...characters].sort();
 }
 
 // Writes the two subsets into folder and returns where they are, with their characters.
 export function makeSubsetFonts(folder) {
+  checkFullFonts();
   const characters = pictureCharacters();
   const textFile = join(folder, 'font-characters.txt');
   writeFileSync(textFile, characters.join(''));
@@ -45,8 +51,13 @@ export function makeSubsetFonts(folder) {
     // All names and layout features are kept, so the subset is the same family and shapes
     // text the same way.
     execFileSync('hb-subset', [
-      `--font-file=${file}`, `--face-index=${JAPANESE_FACE}`, `--text-file=${textFile}`,
-      '--name-IDs=*', '--name-languages=*', '--layout-features=*', `--output-file=${subset[weight]}`,
+      `--font-file=${file}`,
+      `--face-index=${JAPANESE_FACE}`,
+      `--text-file=${textFile}`,
+      '--name-IDs=*',
+      '--name-languages=*',
+      '--layout-features=*',
+      `--output-file=${subset[weight]}`,
     ]);
   }
   return subset;

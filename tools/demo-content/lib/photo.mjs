@@ -19,8 +19,10 @@ export function placeColour(id) {
 }
 
 function graticule(path) {
-  return `<path d="${path(d3.geoGraticule().step([5, 5])())}" fill="none" stroke="#ffffff" ` +
-    'stroke-opacity="0.16" stroke-width="0.8"/>';
+  return (
+    `<path d="${path(d3.geoGraticule().step([5, 5])())}" fill="none" stroke="#ffffff" ` +
+    'stroke-opacity="0.16" stroke-width="0.8"/>'
+  );
 }
 
 export function photoSvg(place) {
@@ -33,9 +35,10 @@ export function photoSvg(place) {
   const { fill, coast } = placeColour(place.id);
 
   const { centre, radius } = viewRadius(projection, W, H);
-  const around = place.kind === 'prefecture'
-    ? [...s.countriesButJapan, ...s.prefectures.filter((p) => p !== f)]
-    : s.countries.filter((c) => c !== f);
+  const around =
+    place.kind === 'prefecture'
+      ? [...s.countriesButJapan, ...s.prefectures.filter((p) => p !== f)]
+      : s.countries.filter((c) => c !== f);
   const others = separatePaths(near(around, centre, radius), path);
   const own = path(f);
 

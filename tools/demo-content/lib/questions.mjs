@@ -19,9 +19,15 @@ export function questionRows() {
     const ids = Array.from({ length: 20 }, (_, i) => stage.firstId + i);
     const kind = PLACES[stage.firstId - 1].kind;
     const sameKind = PLACES.filter((p) => p.kind === kind).map((p) => p.id);
-    const positions = shuffled(ids.map((_, i) => (i % stage.choices) + 1), random);
+    const positions = shuffled(
+      ids.map((_, i) => (i % stage.choices) + 1),
+      random,
+    );
     const rows = ids.map((id, i) => {
-      const wrong = shuffled(sameKind.filter((other) => other !== id), random).slice(0, stage.choices - 1);
+      const wrong = shuffled(
+        sameKind.filter((other) => other !== id),
+        random,
+      ).slice(0, stage.choices - 1);
       const answer = positions[i];
       const pictures = [...wrong];
       pictures.splice(answer - 1, 0, id);
@@ -32,13 +38,21 @@ export function questionRows() {
 }
 
 export function csvText(stage) {
-  const header = ['id', 'name', ...Array.from({ length: stage.choices }, (_, i) => `picture${i + 1}`), 'answer'];
+  const header = [
+    'id',
+    'name',
+    ...Array.from({ length: stage.choices }, (_, i) => `picture${i + 1}`),
+    'answer',
+  ];
   const lines = [header.join(',')];
-  for (const row of stage.rows) lines.push([row.id, row.text, ...row.pictures, row.answer].join(','));
+  for (const row of stage.rows)
+    lines.push([row.id, row.text, ...row.pictures, row.answer].join(','));
   return lines.join('\r\n') + '\r\n';
 }
 
 // Through iconv, which refuses any character that CP932 cannot hold.
 export function toCp932(text) {
-  return execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], { input: Buffer.from(text, 'utf8') });
+  return execFileSync('iconv', ['-f', 'UTF-8', '-t', 'CP932'], {
+    input: Buffer.from(text, 'utf8'),
+  });
 }

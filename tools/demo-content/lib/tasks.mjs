@@ -13,9 +13,12 @@ import { renderPng } from './svg.mjs';
 const TASKS = {
   photo: ({ id }, { data }) => writePhoto(placeById(id), join(data, 'CG')),
   album: ({ id }, { data }) => writeAlbumPictures(placeById(id), join(data, 'CG')),
-  picture: ({ name }, { data }) => writeFileSync(join(data, 'CG', name), renderPng(fixedPictures()[name]())),
-  effect: ({ name }, { data }) => writeFileSync(join(data, 'SOUND', 'SE', name), wavBytes(EFFECTS[name]())),
-  music: ({ name }, { data, scratch }) => writeOgg(MUSIC[name](), join(data, 'SOUND', 'BGM', name), join(scratch, `${name}.wav`)),
+  picture: ({ name }, { data }) =>
+    writeFileSync(join(data, 'CG', name), renderPng(fixedPictures()[name]())),
+  effect: ({ name }, { data }) =>
+    writeFileSync(join(data, 'SOUND', 'SE', name), wavBytes(EFFECTS[name]())),
+  music: ({ name }, { data, scratch }) =>
+    writeOgg(MUSIC[name](), join(data, 'SOUND', 'BGM', name), join(scratch, `${name}.wav`)),
   movie: (_, { data, scratch }) => writeEndingMovie(data, scratch),
 };
 

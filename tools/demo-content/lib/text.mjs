@@ -32,7 +32,14 @@ export function wrap(text, size, maxWidth, nextWidth = maxWidth) {
   return lines;
 }
 
-export function textElement(x, y, text, { size = 16, weight = 'normal', fill = '#000', anchor = 'start', extra = '' } = {}) {
-  return `<text x="${x}" y="${y}" font-family="${FONT}" font-size="${size}" font-weight="${weight}" ` +
-    `fill="${fill}" text-anchor="${anchor}" ${extra}>${escapeXml(text)}</text>`;
+export function textElement(
+  x,
+  y,
+  text,
+  { size = 16, weight = 'normal', fill = '#000', anchor = 'start', extra = '' } = {},
+) {
+  return (
+    `<text x="${x}" y="${y}" font-family="${FONT}" font-size="${size}" font-weight="${weight}" ` +
+    `fill="${fill}" text-anchor="${anchor}" ${extra}>${escapeXml(text)}</text>`
+  );
 }

@@ -32,8 +32,13 @@ function renderWith(fonts, svg) {
 }
 
 // A text with a character no table holds: drawn with the full fonts all the same.
-const rareText = () => svgDocument(200, 40, textElement(10, 30, '鬱蒼とした森', { size: 20 }) +
-  textElement(100, 30, '薔薇', { size: 20, weight: 'bold' }));
+const rareText = () =>
+  svgDocument(
+    200,
+    40,
+    textElement(10, 30, '鬱蒼とした森', { size: 20 }) +
+      textElement(100, 30, '薔薇', { size: 20, weight: 'bold' }),
+  );
 
 const PICTURES = [
   ['sticky note of 北海道', () => stickyNoteSvg(placeById(1))],

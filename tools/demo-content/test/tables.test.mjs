@@ -2,7 +2,12 @@
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { NOTE_TEXT_BOTTOM, noteFactLines } from '../lib/album-pictures.mjs';
-import { CREDIT_PAGES, CREDIT_TEXT_BOTTOM, CREDIT_TEXT_WIDTH, creditLines } from '../lib/fixed-pictures.mjs';
+import {
+  CREDIT_PAGES,
+  CREDIT_TEXT_BOTTOM,
+  CREDIT_TEXT_WIDTH,
+  creditLines,
+} from '../lib/fixed-pictures.mjs';
 import { outlineOf } from '../lib/geo.mjs';
 import { PLACES, STAGES } from '../lib/places.mjs';
 import { csvText, photoPath, questionRows, toCp932 } from '../lib/questions.mjs';
@@ -14,7 +19,8 @@ test('every place has an outline, facts and a name of its own', () => {
   assert.equal(new Set(PLACES.map((p) => p.shape)).size, 80);
   for (const place of PLACES) {
     assert.ok(outlineOf(place), `${place.id} ${place.name}`);
-    for (const fact of [place.region, place.capital, place.neighbours]) assert.ok(fact.length > 0, place.name);
+    for (const fact of [place.region, place.capital, place.neighbours])
+      assert.ok(fact.length > 0, place.name);
   }
 });
 
@@ -77,7 +83,8 @@ test('every sticky note holds its facts within its width and above its bottom ed
 test('every credit line fits inside the page frame, above the footer', () => {
   for (const [file, page] of Object.entries(CREDIT_PAGES)) {
     const lines = creditLines(page.lines);
-    for (const line of lines) assert.ok(textWidth(line.text, line.size) <= CREDIT_TEXT_WIDTH, `${file}: ${line.text}`);
+    for (const line of lines)
+      assert.ok(textWidth(line.text, line.size) <= CREDIT_TEXT_WIDTH, `${file}: ${line.text}`);
     assert.ok(lines.at(-1).y <= CREDIT_TEXT_BOTTOM, file);
   }
 });

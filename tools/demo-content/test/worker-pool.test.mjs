@@ -16,9 +16,15 @@ test('two workers share the tasks, and each file is the one the task makes in-pr
     const names = Object.keys(EFFECTS);
     await Promise.all(names.map((name) => pool.run({ kind: 'effect', name })));
     for (const name of names) {
-      assert.ok(readFileSync(join(data, 'SOUND', 'SE', name)).equals(wavBytes(EFFECTS[name]())), name);
+      assert.ok(
+        readFileSync(join(data, 'SOUND', 'SE', name)).equals(wavBytes(EFFECTS[name]())),
+        name,
+      );
     }
-    await assert.rejects(pool.run({ kind: 'nonsense', name: 'x' }), /nonsense x failed: .*no task nonsense/);
+    await assert.rejects(
+      pool.run({ kind: 'nonsense', name: 'x' }),
+      /nonsense x failed: .*no task nonsense/,
+    );
     // The pool goes on after a failed task.
     await pool.run({ kind: 'effect', name: names[0] });
   } finally {
