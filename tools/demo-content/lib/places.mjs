@@ -164,14 +164,6 @@ export function regionLabel(place) {
   return place.kind === 'country' ? '地域' : '地方';
 }
 
-// Stage k (1-4) asks ids 20(k-1)+1 .. 20k with this many pictures per question.
-export const STAGES = [
-  { stage: 1, choices: 2, file: 'VornData2.csv', firstId: 1 },
-  { stage: 2, choices: 3, file: 'VornData3.csv', firstId: 21 },
-  { stage: 3, choices: 4, file: 'VornData4.csv', firstId: 41 },
-  { stage: 4, choices: 6, file: 'VornData6.csv', firstId: 61 },
-];
-
 export function placeById(id) {
   return PLACES[id - 1];
 }

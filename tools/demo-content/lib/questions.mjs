@@ -1,22 +1,20 @@
 // The four question files: a header line, then one row per id in the row pattern of its stage,
 // "id,name,picture 1,...,picture N,answer", written in Shift-JIS (CP932).
 import { execFileSync } from 'node:child_process';
-import { PLACES, STAGES } from './places.mjs';
+import { photoFiles } from './game-tables.mjs';
+import { PLACES } from './places.mjs';
 import { seededRandom, shuffled } from './random.mjs';
 
 const SEED = 20240607;
 
-export function photoPath(id) {
-  return `DATA/CG/PHOTO/photo${id}.jpg`;
-}
-
-// For each stage: rows with the right picture and N-1 wrong ones of the same kind of place
+// For each stage of the game's tables (game-tables.mjs): rows with the right picture and N-1 wrong ones of the same kind of place
 // (prefectures for stages 1-2, countries for 3-4). The right answer's position runs through
 // every position equally often, in a shuffled order.
-export function questionRows() {
+export function questionRows(tables) {
   const random = seededRandom(SEED);
-  return STAGES.map((stage) => {
-    const ids = Array.from({ length: 20 }, (_, i) => stage.firstId + i);
+  const photoPath = (id) => photoFiles(tables, id).photo;
+  return tables.stages.map((stage) => {
+    const ids = Array.from({ length: stage.count }, (_, i) => stage.firstId + i);
     const kind = PLACES[stage.firstId - 1].kind;
     const sameKind = PLACES.filter((p) => p.kind === kind).map((p) => p.id);
     const positions = shuffled(

@@ -9,8 +9,9 @@ import {
   creditLines,
 } from '../lib/fixed-pictures.mjs';
 import { outlineOf } from '../lib/geo.mjs';
-import { PLACES, STAGES } from '../lib/places.mjs';
-import { csvText, photoPath, questionRows, toCp932 } from '../lib/questions.mjs';
+import { PLACES } from '../lib/places.mjs';
+import { csvText, questionRows, toCp932 } from '../lib/questions.mjs';
+import { TABLES } from './game-tables-here.mjs';
 import { textWidth } from '../lib/text.mjs';
 
 test('every place has an outline, facts and a name of its own', () => {
@@ -25,20 +26,20 @@ test('every place has an outline, facts and a name of its own', () => {
 });
 
 test('each stage asks its own kind of place: prefectures in stages 1-2, countries in 3-4', () => {
-  for (const stage of STAGES) {
+  for (const stage of TABLES.stages) {
     const kinds = new Set(PLACES.slice(stage.firstId - 1, stage.firstId + 19).map((p) => p.kind));
     assert.deepEqual([...kinds], [stage.stage <= 2 ? 'prefecture' : 'country']);
   }
 });
 
 test('rows offer the right photograph once among others of the same kind', () => {
-  for (const stage of questionRows()) {
+  for (const stage of questionRows(TABLES)) {
     assert.equal(stage.rows.length, 20);
     const answerCounts = new Map();
     for (const row of stage.rows) {
       assert.equal(row.pictures.length, stage.choices);
       assert.equal(new Set(row.pictures).size, stage.choices, `row ${row.id} repeats a picture`);
-      assert.equal(row.pictures[row.answer - 1], photoPath(row.id));
+      assert.equal(row.pictures[row.answer - 1], `DATA/CG/PHOTO/photo${row.id}.jpg`);
       const kind = PLACES[row.id - 1].kind;
       for (const picture of row.pictures) {
         const id = Number(/photo(\d+)\.jpg$/.exec(picture)[1]);
@@ -54,7 +55,7 @@ test('rows offer the right photograph once among others of the same kind', () =>
 
 test('question files are Shift-JIS rows that round-trip and hold no comma in a name', () => {
   const decoder = new TextDecoder('shift_jis');
-  for (const stage of questionRows()) {
+  for (const stage of questionRows(TABLES)) {
     const text = csvText(stage);
     assert.equal(decoder.decode(toCp932(text)), text);
     const lines = text.split('\r\n').filter(Boolean);
@@ -64,7 +65,7 @@ test('question files are Shift-JIS rows that round-trip and hold no comma in a n
 });
 
 test('the same seed gives the same rows', () => {
-  assert.deepEqual(questionRows(), questionRows());
+  assert.deepEqual(questionRows(TABLES), questionRows(TABLES));
 });
 
 test('every sticky note holds its facts within its width and above its bottom edge', () => {
