@@ -1,27 +1,18 @@
-// The locator map of the detail view: Japan with an Okinawa inset for a prefecture, a globe
-// turned towards the country for a country; the place in red.
+// The locator map of a place: Japan with an Okinawa inset for a prefecture, a globe turned
+// towards the country for a country; the place in red. It is the map of the place's row in
+// the source folder, drawn at the size of the window of make-quiz's map card, which frames it
+// and writes the name under it. The drawing is laid out in the card's coordinates (MAP_WIDTH x
+// MAP_HEIGHT) and cut to the window.
+import { MAP_HEIGHT, MAP_WIDTH, MAP_WINDOW } from 'vorn-make-quiz/lib/album-pictures.mjs';
+import { svgDocument } from 'vorn-make-quiz/lib/svg.mjs';
+import { textElement } from 'vorn-make-quiz/lib/text.mjs';
 import { d3, near, outlineOf, separatePaths, shapes } from './geo.mjs';
-import { svgDocument } from './svg.mjs';
-import { textElement } from './text.mjs';
-
-export const MAP_WIDTH = 280;
-export const MAP_HEIGHT = 300;
 
 const RED = '#d62828';
-const CARD =
-  `<rect x="3" y="3" width="${MAP_WIDTH - 8}" height="${MAP_HEIGHT - 8}" rx="10" ` +
-  'fill="#fbf7ec" stroke="#8c7b5a" stroke-width="2" filter="url(#cardShadow)"/>';
-const SHADOW =
-  '<filter id="cardShadow" x="-10%" y="-10%" width="120%" height="120%">' +
-  '<feDropShadow dx="2" dy="3" stdDeviation="2" flood-color="#000" flood-opacity="0.35"/></filter>';
 
-function caption(text) {
-  return textElement(MAP_WIDTH / 2, MAP_HEIGHT - 16, text, {
-    size: 15,
-    weight: 'bold',
-    fill: '#5a4a2f',
-    anchor: 'middle',
-  });
+function inWindow(body, defs) {
+  const { x, y, width, height } = MAP_WINDOW;
+  return svgDocument(width, height, `<g transform="translate(${-x} ${-y})">${body}</g>`, defs);
 }
 
 // A red ring around places too small to find at a glance.
@@ -130,10 +121,9 @@ function prefectureMap(place) {
   body.push(draw(views.inset));
   body.push(textElement(20, 84, '沖縄', { size: 10, fill: '#5a4a2f' }));
   const defs =
-    SHADOW +
     `<clipPath id="mainClip"><rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4"/></clipPath>` +
     '<clipPath id="insetClip"><rect x="16" y="16" width="96" height="72"/></clipPath>';
-  return svgDocument(MAP_WIDTH, MAP_HEIGHT, CARD + body.join('') + caption('日本の中の位置'), defs);
+  return inWindow(body.join(''), defs);
 }
 
 function countryMap(place) {
@@ -160,11 +150,10 @@ function countryMap(place) {
     `<circle cx="${cx}" cy="${cy}" r="${r}" fill="url(#shine)" stroke="#35506b" stroke-width="2"/>`,
   ];
   const defs =
-    SHADOW +
     '<radialGradient id="ocean" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="#9cc9e0"/><stop offset="1" stop-color="#4d87ad"/></radialGradient>' +
     '<radialGradient id="shine" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#fff" stop-opacity="0.25"/>' +
     '<stop offset="0.6" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.2"/></radialGradient>';
-  return svgDocument(MAP_WIDTH, MAP_HEIGHT, CARD + body.join('') + caption('世界の中の位置'), defs);
+  return inWindow(body.join(''), defs);
 }
 
 export function mapSvg(place) {

@@ -43,3 +43,32 @@ export function textElement(
     `fill="${fill}" text-anchor="${anchor}" ${extra}>${escapeXml(text)}</text>`
   );
 }
+
+// The largest size from size down to minSize at which text is no wider than maxWidth
+// (minSize when none is).
+export function fittedSize(text, size, minSize, maxWidth) {
+  let fitted = size;
+  while (fitted > minSize && textWidth(text, fitted) > maxWidth) fitted -= 1;
+  return fitted;
+}
+
+// Text no wider than maxWidth: drawn smaller down to minSize, and below that squeezed
+// sideways, so that a long name never runs off its picture. Centred on x unless the anchor
+// says otherwise.
+export function fittedText(
+  x,
+  y,
+  text,
+  maxWidth,
+  { size, minSize = 10, anchor = 'middle', ...style },
+) {
+  const fitted = fittedSize(text, size, minSize, maxWidth);
+  const width = textWidth(text, fitted);
+  if (width <= maxWidth) return textElement(x, y, text, { ...style, size: fitted, anchor });
+  const squeeze = (maxWidth / width).toFixed(3);
+  return (
+    `<g transform="translate(${x} ${y}) scale(${squeeze} 1)">` +
+    textElement(0, 0, text, { ...style, size: fitted, anchor }) +
+    '</g>'
+  );
+}

@@ -8,21 +8,24 @@ import { join } from 'node:path';
 const REPOSITORY = new URL('../../..', import.meta.url).pathname;
 const BUILD_PRESETS = ['release', 'dev', 'asan'];
 
-// The path of game-tables: the one given, or the first built in the repository's build folder.
-export function findGameTables(given) {
+// The path of a C++ tool of the build (tools/NAME/NAME): the one given, or the first built
+// in the repository's build folder.
+export function findBuiltTool(name, given) {
   if (given) {
-    if (!existsSync(given)) throw new Error(`game-tables not found at ${given}`);
+    if (!existsSync(given)) throw new Error(`${name} not found at ${given}`);
     return given;
   }
   for (const preset of BUILD_PRESETS) {
-    const path = join(REPOSITORY, 'build', preset, 'tools', 'game-tables', 'game-tables');
+    const path = join(REPOSITORY, 'build', preset, 'tools', name, name);
     if (existsSync(path)) return path;
   }
   throw new Error(
-    'game-tables is not built: build it with "cmake --preset release && ' +
-      'cmake --build --preset release --target game-tables", or give its path with --game-tables',
+    `${name} is not built: build it with "cmake --preset release && ` +
+      `cmake --build --preset release --target ${name}", or give its path with --${name}`,
   );
 }
+
+export const findGameTables = (given) => findBuiltTool('game-tables', given);
 
 // Runs game-tables and returns its tables, with each stage's question count worked out from
 // the first ids (a stage owns the ids up to the next stage's first).

@@ -1,12 +1,13 @@
-// The ending movie: an MPEG-1 program stream (mpeg1video + MP2, 640x480) that pages through
-// the photographs of all 80 places with their names, to music, and ends on a thank-you card.
+// The ending movie: an MPEG-1 program stream (mpeg1video + MP2, 640x480) that opens on the
+// quiz's title, pages through the photographs of all its places with their names, to music,
+// and ends on a thank-you card. The music is the author's title loop when the quiz has one,
+// faded out at the end, otherwise the title theme played through once.
 import { execFileSync } from 'node:child_process';
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { PLACES } from './places.mjs';
 import { endingMusic, wavBytes } from './sound.mjs';
 import { renderPng, svgDocument } from './svg.mjs';
-import { textElement } from './text.mjs';
+import { fittedText } from './text.mjs';
 
 const W = 640;
 const H = 480;
@@ -15,6 +16,7 @@ const TITLE_SECONDS = 3;
 const SLIDE_SECONDS = 2;
 const THANKS_SECONDS = 4;
 const FADE = 0.4;
+const MUSIC_FADE = 2;
 
 function paper(inner) {
   const defs =
@@ -24,18 +26,18 @@ function paper(inner) {
 
 function card(title, subtitle) {
   return paper(
-    textElement(320, 230, title, { size: 44, weight: 'bold', fill: '#ffd447', anchor: 'middle' }) +
-      textElement(320, 280, subtitle, { size: 20, fill: '#ffffff', anchor: 'middle' }),
+    fittedText(320, 230, title, 600, { size: 44, weight: 'bold', fill: '#ffd447' }) +
+      fittedText(320, 280, subtitle, 600, { size: 20, fill: '#ffffff' }),
   );
 }
 
 // Eight photographs in two rows of four, each with its name under it.
-function slide(places, photoDir) {
+function slide(places, photoOf) {
   const parts = [];
   places.forEach((place, i) => {
     const x = 20 + (i % 4) * 152;
     const y = 70 + Math.floor(i / 4) * 190;
-    const jpeg = readFileSync(join(photoDir, `photo${place.id}.jpg`)).toString('base64');
+    const jpeg = readFileSync(photoOf(place.id)).toString('base64');
     parts.push(
       `<rect x="${x - 4}" y="${y - 4}" width="148" height="142" fill="#fdfcf7" transform="rotate(${(i % 3) - 1} ${x + 70} ${y + 60})"/>`,
     );
@@ -43,32 +45,23 @@ function slide(places, photoDir) {
       `<image x="${x}" y="${y}" width="140" height="105" preserveAspectRatio="none" xlink:href="data:image/jpeg;base64,${jpeg}"/>`,
     );
     parts.push(
-      textElement(x + 70, y + 128, place.name, {
-        size: 14,
-        weight: 'bold',
-        fill: '#1d3f8f',
-        anchor: 'middle',
-      }),
+      fittedText(x + 70, y + 128, place.name, 140, { size: 14, weight: 'bold', fill: '#1d3f8f' }),
     );
   });
   parts.push(
-    textElement(320, 44, '旅の思い出', {
-      size: 24,
-      weight: 'bold',
-      fill: '#ffd447',
-      anchor: 'middle',
-    }),
+    fittedText(320, 44, '思い出のアルバム', 600, { size: 24, weight: 'bold', fill: '#ffd447' }),
   );
   return paper(parts.join(''));
 }
 
-export function writeEndingMovie(dataDir, scratchDir) {
-  const photoDir = join(dataDir, 'CG', 'PHOTO');
-  const slides = [
-    { svg: card('Vorn Quiz', '80か所をめぐる旅、おつかれさまでした'), seconds: TITLE_SECONDS },
-  ];
-  for (let i = 0; i < PLACES.length; i += PER_SLIDE) {
-    slides.push({ svg: slide(PLACES.slice(i, i + PER_SLIDE), photoDir), seconds: SLIDE_SECONDS });
+// quiz: { title, ending, places: [{ id, name }] }; photoOf(id) is the path of a photograph
+// already written; authorLoop the author's title loop or null. Writes moviePath.
+export function writeEndingMovie({ quiz, photoOf, authorLoop, moviePath, scratchDir }) {
+  const places = quiz.places;
+  const ending = quiz.ending || `全${places.length}問、おつかれさまでした`;
+  const slides = [{ svg: card(quiz.title, ending), seconds: TITLE_SECONDS }];
+  for (let i = 0; i < places.length; i += PER_SLIDE) {
+    slides.push({ svg: slide(places.slice(i, i + PER_SLIDE), photoOf), seconds: SLIDE_SECONDS });
   }
   slides.push({
     svg: card('あそんでくれて ありがとう！', 'Thank you for playing'),
@@ -86,18 +79,25 @@ export function writeEndingMovie(dataDir, scratchDir) {
     );
   });
   const seconds = slides.reduce((sum, s) => sum + s.seconds, 0);
-  const music = join(scratchDir, 'ending.wav');
-  writeFileSync(music, wavBytes(endingMusic(seconds)));
-  args.push('-i', music);
+  if (authorLoop) {
+    args.push('-stream_loop', '-1', '-i', authorLoop);
+  } else {
+    const music = join(scratchDir, 'ending.wav');
+    writeFileSync(music, wavBytes(endingMusic(seconds)));
+    args.push('-i', music);
+  }
   const chain = slides.map((_, i) => `[v${i}]`).join('');
   filters.push(`${chain}concat=n=${slides.length}:v=1:a=0,format=yuv420p[v]`);
+  // The author's loop runs on past the slides: cut it there, fading out.
+  const fade = `afade=t=out:st=${seconds - MUSIC_FADE}:d=${MUSIC_FADE}`;
+  filters.push(`[${slides.length}:a]${authorLoop ? `atrim=0:${seconds},${fade}` : 'anull'}[a]`);
   args.push(
     '-filter_complex',
     filters.join(';'),
     '-map',
     '[v]',
     '-map',
-    `${slides.length}:a`,
+    '[a]',
     '-c:v',
     'mpeg1video',
     '-b:v',
@@ -114,7 +114,7 @@ export function writeEndingMovie(dataDir, scratchDir) {
     '+bitexact',
     '-f',
     'mpeg',
-    join(dataDir, 'MOVIE', 'ending.mpg'),
+    moviePath,
   );
   execFileSync('ffmpeg', args);
   return seconds;

@@ -1,24 +1,49 @@
 // The small copies of the fonts draw exactly what the full fonts draw, and cover the text of
-// the pictures, so that none of them falls back to the slow full fonts.
+// the pictures and of the quiz, so that none of them falls back to the slow full fonts.
 import assert from 'node:assert/strict';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, before, test } from 'node:test';
-import { photoFrameSvg, slotFrameSvg, stickyNoteSvg } from '../lib/album-pictures.mjs';
+import { mapCardSvg, photoFrameSvg, slotFrameSvg, stickyNoteSvg } from '../lib/album-pictures.mjs';
 import { fixedPictures } from '../lib/fixed-pictures.mjs';
 import { makeSubsetFonts } from '../lib/fonts.mjs';
-import { mapSvg } from '../lib/map.mjs';
-import { PLACES, placeById } from '../lib/places.mjs';
 import { renderPng, svgDocument, useSubsetFonts } from '../lib/svg.mjs';
 import { textElement } from '../lib/text.mjs';
+import { TABLES } from './game-tables-here.mjs';
+
+// A small quiz whose texts the subset is made for.
+const PLACES = [
+  { id: 1, name: '紫陽花', notes: ['梅雨のころに咲く', '色：青・紫・桃'] },
+  { id: 41, name: 'ｱｻｶﾞｵ（朝顔）', notes: ['夏の朝に開く'] },
+];
+const QUIZ = {
+  title: '学校の庭の花',
+  subtitle: '春夏秋冬',
+  credits: ['# 写真', '園芸部のみんな'],
+  stageNames: ['春', '夏', '秋', '冬'],
+  ending: '全問クリア！',
+  places: PLACES,
+  music: null,
+  background: null,
+  stagePictures: [],
+};
+const QUIZ_TEXTS = [
+  QUIZ.title,
+  QUIZ.subtitle,
+  QUIZ.ending,
+  ...QUIZ.credits,
+  ...QUIZ.stageNames,
+  ...PLACES.flatMap((p) => [p.name, ...p.notes]),
+];
+const fixed = (name) => fixedPictures(QUIZ, TABLES)[`DATA/CG/${name}`]();
 
 let folder;
 let subset;
 
 before(() => {
   folder = mkdtempSync(join(tmpdir(), 'vorn-fonts-test-'));
-  subset = makeSubsetFonts(folder);
+  subset = makeSubsetFonts(folder, QUIZ_TEXTS);
 });
 
 after(() => {
@@ -41,13 +66,13 @@ const rareText = () =>
   );
 
 const PICTURES = [
-  ['sticky note of 北海道', () => stickyNoteSvg(placeById(1))],
-  ['sticky note of スペイン', () => stickyNoteSvg(placeById(50))],
-  ['slot frame of アメリカ合衆国', () => slotFrameSvg(placeById(41))],
-  ['photo frame of 鹿児島県', () => photoFrameSvg(placeById(40))],
-  ['credit page 2', () => fixedPictures()['credit_scene2.png']()],
-  ['title logo', () => fixedPictures()['title_logo.png']()],
-  ['locator map of 沖縄県', () => mapSvg(placeById(20))],
+  ['sticky note of 紫陽花', () => stickyNoteSvg(PLACES[0])],
+  ['slot frame of ｱｻｶﾞｵ', () => slotFrameSvg(PLACES[1])],
+  ['photo frame of 紫陽花', () => photoFrameSvg(PLACES[0])],
+  ['map card without a map', () => mapCardSvg(PLACES[0], null)],
+  ['credit page 1', () => fixed('credit_scene1.png')],
+  ['credit page 2', () => fixed('credit_scene2.png')],
+  ['title logo', () => fixed('title_logo.png')],
   ['text outside the tables', rareText],
 ];
 
@@ -64,8 +89,13 @@ test('a picture drawn with the subset is byte for byte the one drawn with the fu
 test('the subset holds every character the pictures write', () => {
   const characters = new Set(subset.characters);
   const svgs = [
-    ...Object.values(fixedPictures()).map((make) => make()),
-    ...PLACES.flatMap((place) => [stickyNoteSvg(place), slotFrameSvg(place), photoFrameSvg(place)]),
+    ...Object.values(fixedPictures(QUIZ, TABLES)).map((make) => make()),
+    ...PLACES.flatMap((place) => [
+      stickyNoteSvg(place),
+      slotFrameSvg(place),
+      photoFrameSvg(place),
+      mapCardSvg(place, null),
+    ]),
   ];
   for (const svg of svgs) {
     for (const [, text] of svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)) {
