@@ -112,7 +112,9 @@ int RandomUpTo(int n);
 
 // ---- Text files and debug text -------------------------------------------------------------
 
-/// Opens a text file for reading (async is 0). A handle, or 0 when it cannot be opened.
+/// Opens a text file for reading (async is 0) and reads it whole. A handle, or 0 when it
+/// cannot be opened or read: also when it is not a regular file (a folder, a FIFO) or holds
+/// more than 1 MiB.
 int TextFileOpen(const char* path, int async);
 /// The next byte (0..255), or -1 at the end of the file or for a bad handle.
 int TextFileGetChar(int file);
