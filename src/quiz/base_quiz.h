@@ -76,6 +76,9 @@ class BaseQuiz : public ColliderManager {
   std::int32_t questionIndex = 0;
   QuestionRow row;
   QuizState state = QuizState::Answering;
+  // The question on screen could not be read: it has no choices, and the title button of
+  // the game-over screen is the way out.
+  bool questionUnreadable = false;
 
  protected:
   // Loads the quiz's pictures, starts its music, loads its sounds and reads the save file.
@@ -83,7 +86,7 @@ class BaseQuiz : public ColliderManager {
 
  private:
   // A question that could not be read: nothing of an earlier question stays on screen,
-  // and there is nothing to click.
+  // nothing is recorded, and only the title button can be clicked.
   void ShowNoQuestion();
   void RunClearAction();
 };
