@@ -40,7 +40,8 @@ class BaseQuiz : public ColliderManager {
   // Fills order with the stage's twenty ids in random order.
   void ShuffleOrder();
   // Reads the row of id from the stage's file and puts the question up: its pictures, its
-  // click areas, its first showing in the save copy and the question sound.
+  // click areas, its first showing in the save copy and the question sound. A question that
+  // cannot be read shows "read error" and only the title button.
   void LoadQuestion(int id);
   // The player picked choice k (1..N).
   void JudgeAnswer(int choice);
