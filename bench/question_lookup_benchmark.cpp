@@ -1,8 +1,9 @@
 // Figures of the question lookup on large and hostile files: how long one search for an id
 // that is not there holds the frame (the worst case: the whole file is read), for files of
-// 1, 2 and 4 MiB of several shapes. A frame lasts 16.7 ms at 60 Hz. The figures are CPU
-// time of the thread, which other programs on a busy machine do not inflate; the wall-clock
-// median follows in brackets.
+// 1, 2 and 4 MiB of several shapes. A frame lasts 16.7 ms at 60 Hz. Files over 1 MiB are
+// refused before they are read; a second table shows what searching them would cost, to
+// show why the bound is where it is. The figures are CPU time of the thread, which other
+// programs on a busy machine do not inflate; the wall-clock median follows in brackets.
 #include <time.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/text_file.h"
 #include "quiz/question_lookup.h"
 #include "support/temp_work_dir.h"
 
@@ -73,32 +75,54 @@ double MedianMs(std::vector<double> samples) {
   return samples[samples.size() / 2];
 }
 
-}  // namespace
+// Median CPU and wall milliseconds of runs of lookup().
+template <typename Lookup>
+void PrintMedians(const Lookup& lookup) {
+  std::vector<double> cpu;
+  std::vector<double> wall;
+  for (int run = 0; run < kRuns; ++run) {
+    const double cpuStart = ThreadCpuMs();
+    const auto wallStart = std::chrono::steady_clock::now();
+    if (lookup() == QuestionLookup::Found) std::printf(" (found?)");
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - wallStart;
+    cpu.push_back(ThreadCpuMs() - cpuStart);
+    wall.push_back(took.count());
+  }
+  std::printf(" %7.2f (%6.2f)", MedianMs(cpu), MedianMs(wall));
+}
 
-int main() {
-  TempWorkDir dir;
-  std::printf("question lookup of a missing id, median of %d runs, CPU ms (wall ms):\n", kRuns);
+void PrintTable(const char* title, bool fromDisk) {
+  std::printf("%s, median of %d runs, CPU ms (wall ms):\n", title, kRuns);
   std::printf("%-18s %16s %16s %16s\n", "file", "1 MiB", "2 MiB", "4 MiB");
   for (const Shape& shape : kShapes) {
     std::printf("%-18s", shape.name);
     for (std::size_t mib : {1, 2, 4}) {
-      WriteFile(kFile, shape.make(mib << 20));
-      std::vector<double> cpu;
-      std::vector<double> wall;
-      for (int run = 0; run < kRuns; ++run) {
-        QuestionRow row;
-        const double cpuStart = ThreadCpuMs();
-        const auto wallStart = std::chrono::steady_clock::now();
-        const QuestionLookup result = FindQuestionRow(kFile, kPattern, 6, 80, row);
-        const std::chrono::duration<double, std::milli> took =
-            std::chrono::steady_clock::now() - wallStart;
-        cpu.push_back(ThreadCpuMs() - cpuStart);
-        wall.push_back(took.count());
-        if (result == QuestionLookup::Found) std::printf(" (found?)");
+      const std::string bytes = shape.make(mib << 20);
+      if (fromDisk) {
+        WriteFile(kFile, bytes);
+        PrintMedians([] {
+          QuestionRow row;
+          return FindQuestionRow(kFile, kPattern, 6, 80, row);
+        });
+      } else {
+        PrintMedians([&bytes] {
+          std::string copy = bytes;  // the copy stands for the read from disk
+          auto reader = QuestionFileReader::Adopt(kit_internal::OpenTextBytes(std::move(copy)));
+          QuestionRow row;
+          return FindQuestionRow(reader, kPattern, 6, 80, row);
+        });
       }
-      std::printf(" %7.2f (%6.2f)", MedianMs(cpu), MedianMs(wall));
     }
     std::printf("\n");
   }
+}
+
+}  // namespace
+
+int main() {
+  TempWorkDir dir;
+  PrintTable("question lookup of a missing id", true);
+  PrintTable("the same search in memory, were there no size bound", false);
   return 0;
 }

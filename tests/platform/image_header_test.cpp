@@ -39,8 +39,10 @@ std::string JpegSegment(unsigned char marker, const std::string& body) {
 }
 // A baseline frame header (marker 0xC0 unless given) of three components.
 std::string JpegFrame(int width, int height, unsigned char marker = 0xC0) {
-  return JpegSegment(marker, "\x08" + Be16(height) + Be16(width) +
-                                 std::string("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10));
+  std::string body = "\x08";
+  body += Be16(height) + Be16(width);
+  body.append("\x03\x01\x22\x00\x02\x11\x01\x03\x11\x01", 10);
+  return JpegSegment(marker, body);
 }
 const std::string kSoi("\xFF\xD8", 2);
 const std::string kApp0 = JpegSegment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14));
