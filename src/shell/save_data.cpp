@@ -70,7 +70,8 @@ std::array<unsigned char, SaveData::kFileSize> SaveData::ToBytes() const {
 
 void SaveData::FillFromBytes(const unsigned char* source, std::size_t count) {
   auto bytes = ToBytes();
-  std::memcpy(bytes.data(), source, std::min(count, kFileSize));
+  // Nothing to copy from an empty source, whose pointer may be null.
+  if (count > 0) std::memcpy(bytes.data(), source, std::min(count, kFileSize));
   progress = GetInt(&bytes[0]);
   for (int i = 0; i < kQuestionCount; ++i) status[i] = GetInt(&bytes[kStatusOffset + 4 * i]);
   for (int i = 0; i < kQuestionCount; ++i) {

@@ -65,6 +65,16 @@ TEST_F(SaveDataTest, FieldsSitAtTheirOffsetsInLittleEndian) {
   EXPECT_EQ(back.ToBytes(), bytes);
 }
 
+// An empty file gives no bytes, and its buffer may be no buffer at all.
+TEST_F(SaveDataTest, FillingFromNothingChangesNothing) {
+  SaveData save;
+  save.progress = 3;
+  save.unlockPending = 1;
+  const auto before = save.ToBytes();
+  save.FillFromBytes(nullptr, 0);
+  EXPECT_EQ(save.ToBytes(), before);
+}
+
 TEST_F(SaveDataTest, WithoutAFileANewRecordIsCreatedAndWritten) {
   SaveData save;
   save.LoadOrCreate();
