@@ -56,7 +56,12 @@ ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerFormat audioFormat,
                                                  AudioSink audioSink) {
   std::unique_ptr<MovieDecoder> decoder(new MovieDecoder());
-  AVFormatContext* raw = nullptr;
+  decoder->input_ = MovieFileInput::Open(path.c_str());
+  if (!decoder->input_) return nullptr;
+  AVFormatContext* raw = avformat_alloc_context();
+  if (raw == nullptr) return nullptr;
+  raw->pb = decoder->input_->Context();
+  // On failure this frees raw (but not the input, which the decoder owns).
   if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
   decoder->format_.reset(raw);
   if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/kit.h"
+#include "platform/sdl/data_file.h"
 #include "platform/sdl/handle_counter.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
@@ -36,7 +37,9 @@ Pictures& P() {
 }
 
 std::shared_ptr<const Picture> Decode(const std::string& path) {
-  SurfacePtr surface(IMG_Load(path.c_str()));
+  RWopsPtr file = OpenPictureForDecoding(path.c_str());
+  if (!file) return nullptr;
+  SurfacePtr surface(IMG_Load_RW(file.release(), 1));
   if (!surface) return nullptr;
   auto picture = std::make_shared<Picture>();
   picture->path = path;
