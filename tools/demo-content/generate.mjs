@@ -1,24 +1,33 @@
 #!/usr/bin/env node
 // Writes the complete demo DATA tree of Vorn Quiz into a folder:
-//   node generate.mjs OUTPUT_FOLDER     (makes OUTPUT_FOLDER/DATA)
-// The tree is built beside the target and moved into place at the end, so an interrupted run
-// never leaves a half-made DATA behind. An existing DATA is left alone (it may hold a save).
-// Two runs give byte-identical files: every choice comes from the tables and a fixed seed, and
-// every task (tasks.mjs) writes the same files whichever worker runs it.
-import { execFileSync } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
+//   node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR]
+// It draws the demo as a quiz source folder (lib/source-folder.mjs: the sheet, the places'
+// photographs and maps, the background) and hands it to make-quiz, which makes, checks and
+// moves OUTPUT_FOLDER/DATA into place; nothing is left behind when a step fails, and an
+// existing DATA is left alone (it may hold a save). The source folder is a scratch folder, or
+// DIR (kept, as an example of a source folder). game-tables and check-data are the C++ tools
+// of the build, found in the build folder when no path is given. Two runs give byte-identical
+// files: every choice comes from the tables and fixed seeds.
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
-import { makeSubsetFonts } from './lib/fonts.mjs';
-import { Progress } from './lib/progress.mjs';
-import { csvText, questionRows, toCp932 } from './lib/questions.mjs';
-import { pictureAndSoundTasks } from './lib/tasks.mjs';
-import { WorkerPool } from './lib/worker-pool.mjs';
+import { parseArgs } from 'node:util';
+import { buildQuiz } from 'vorn-make-quiz/lib/build.mjs';
+import { makeSubsetFonts } from 'vorn-make-quiz/lib/fonts.mjs';
+import { findBuiltTool, findGameTables, readGameTables } from 'vorn-make-quiz/lib/game-tables.mjs';
+import { Progress } from 'vorn-make-quiz/lib/progress.mjs';
+import { readQuizSource, sortedProblems } from 'vorn-make-quiz/lib/quiz-source.mjs';
+import { missingTools } from 'vorn-make-quiz/lib/tools.mjs';
+import { WorkerPool } from 'vorn-make-quiz/lib/worker-pool.mjs';
+import { PLACES } from './lib/places.mjs';
+import { writeSheetAndSettings } from './lib/source-folder.mjs';
+
+const USAGE =
+  'usage: node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR]';
 
 const TOOLS = [
   ['ffmpeg', ['-version'], 'ffmpeg'],
   ['oggenc', ['--version'], 'vorbis-tools'],
-  ['iconv', ['--version'], 'libc-bin'],
   ['hb-subset', ['--version'], 'libharfbuzz-bin'],
 ];
 
@@ -26,65 +35,62 @@ const TOOLS = [
 const MAX_WORKERS = 4;
 
 function usage(message) {
-  console.error(`${message}\nusage: node generate.mjs OUTPUT_FOLDER`);
+  console.error(`${message}\n${USAGE}`);
   process.exit(2);
 }
 
-function checkTools() {
-  for (const [tool, args, pkg] of TOOLS) {
-    try {
-      execFileSync(tool, args, { stdio: 'ignore' });
-    } catch {
-      usage(`${tool} is missing: install the Debian package ${pkg} (scripts/install-deps)`);
-    }
-  }
-}
-
-function makeFolders(data) {
-  for (const sub of ['CG/PHOTO', 'CG/FRAME', 'CG/PHOTOFRAME', 'CG/MAP', 'CG/HUSEN', 'SOUND/SE', 'SOUND/BGM', 'MOVIE', 'DATABASE', 'SAVE']) {
-    mkdirSync(join(data, sub), { recursive: true });
-  }
-}
-
-function writeQuestionFiles(data, progress) {
-  for (const stage of questionRows()) {
-    writeFileSync(join(data, 'DATABASE', stage.file), toCp932(csvText(stage)));
-    progress.tick('questions');
-  }
-}
-
-// Every task through the pool; the movie as soon as the last photograph is written, ahead of
-// what is still queued. A place counts as drawn once its photograph is; its album pictures
-// (map, frames and sticky note) follow.
-async function buildTree(data, scratch, fonts) {
-  const tasks = pictureAndSoundTasks();
-  const count = (kind) => tasks.filter((t) => t.kind === kind).length;
-  const progress = new Progress(process.stdout, [
-    { key: 'photo', label: 'places drawn', total: count('photo'), every: 10 },
-    { key: 'album', label: 'maps and notes', total: count('album'), every: 20 },
-    { key: 'picture', label: 'other pictures', total: count('picture') },
-    { key: 'effect', label: 'sounds', total: count('effect') },
-    { key: 'music', label: 'music', total: count('music') },
-    { key: 'movie', label: 'movie', total: 1 },
-    { key: 'questions', label: 'question files', total: 4 },
-  ]);
-  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), { data, scratch, fonts });
+function parseArguments(args) {
+  let parsed;
   try {
-    const photos = [];
-    const finished = tasks.map((task) => {
-      const running = pool.run(task).then(() => progress.tick(task.kind));
-      if (task.kind === 'photo') photos.push(running);
-      return running;
+    parsed = parseArgs({
+      args,
+      options: {
+        'game-tables': { type: 'string' },
+        'check-data': { type: 'string' },
+        source: { type: 'string' },
+      },
+      allowPositionals: true,
     });
-    const movie = Promise.all(photos)
-      .then(() => pool.run({ kind: 'movie' }, { first: true }))
-      .then((seconds) => {
-        progress.tick('movie');
-        return seconds;
-      });
-    const [, seconds] = await Promise.all([Promise.all(finished), movie]);
-    writeQuestionFiles(data, progress);
-    return seconds;
+  } catch (error) {
+    usage(error.message);
+  }
+  const { values, positionals } = parsed;
+  if (positionals.length !== 1) usage('give one output folder');
+  return {
+    output: resolve(positionals[0]),
+    gameTables: values['game-tables'],
+    checkData: values['check-data'],
+    source: values.source && resolve(values.source),
+  };
+}
+
+// The demo's pictures of the source folder, drawn by the worker pool.
+async function drawSource(folder, scratch) {
+  for (const sub of ['photos', 'maps', 'icons']) mkdirSync(join(folder, sub), { recursive: true });
+  writeSheetAndSettings(folder);
+  const tasks = [
+    { kind: 'background' },
+    { kind: 'icon', name: 'japan' },
+    { kind: 'icon', name: 'globe' },
+    ...PLACES.flatMap((p) => [
+      { kind: 'photo', id: p.id },
+      { kind: 'map', id: p.id },
+    ]),
+  ];
+  const progress = new Progress(process.stdout, [
+    { key: 'photo', label: 'places drawn', total: PLACES.length, every: 20 },
+    { key: 'map', label: 'maps drawn', total: PLACES.length, every: 20 },
+    { key: 'background', label: 'background', total: 1 },
+    { key: 'icon', label: 'stage pictures', total: 2 },
+  ]);
+  const fonts = makeSubsetFonts(scratch, ['沖縄']);
+  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), {
+    root: folder,
+    fonts,
+    tasks: new URL('./lib/tasks.mjs', import.meta.url).href,
+  });
+  try {
+    await Promise.all(tasks.map((task) => pool.run(task).then(() => progress.tick(task.kind))));
   } finally {
     pool.close();
     progress.finish();
@@ -92,24 +98,26 @@ async function buildTree(data, scratch, fonts) {
 }
 
 async function main() {
-  const [output] = process.argv.slice(2);
-  if (!output) usage('no output folder given');
-  checkTools();
-  const target = join(resolve(output), 'DATA');
-  if (existsSync(target)) usage(`${target} exists already; remove it first to make it anew`);
-  mkdirSync(resolve(output), { recursive: true });
-
+  const options = parseArguments(process.argv.slice(2));
+  const missing = missingTools(TOOLS);
+  if (missing.length > 0) {
+    for (const line of missing) console.error(line);
+    process.exit(1);
+  }
+  const tables = readGameTables(findGameTables(options.gameTables));
+  const checkData = findBuiltTool('check-data', options.checkData);
   const started = Date.now();
-  const building = mkdtempSync(join(resolve(output), '.DATA-building-'));
   const scratch = mkdtempSync(join(tmpdir(), 'vorn-demo-'));
+  const source = options.source ?? join(scratch, 'source');
   try {
-    makeFolders(building);
-    const seconds = await buildTree(building, scratch, makeSubsetFonts(scratch));
-    renameSync(building, target);
-    console.log(`wrote ${target} in ${((Date.now() - started) / 1000).toFixed(1)} s (movie ${seconds} s)`);
-  } catch (error) {
-    rmSync(building, { recursive: true, force: true });
-    throw error;
+    await drawSource(source, scratch);
+    const checked = readQuizSource(source, tables);
+    const result = await buildQuiz({ checked, tables, out: options.output, checkData });
+    if (result.problems.length > 0) {
+      throw new Error(sortedProblems(result.problems).join('\n'));
+    }
+    const seconds = ((Date.now() - started) / 1000).toFixed(1);
+    console.log(`wrote ${result.target} in ${seconds} s`);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }

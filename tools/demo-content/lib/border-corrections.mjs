@@ -119,7 +119,10 @@ function correctCountries(topology, scale, corrections, moves) {
 // Prefecture features with the corrections' moves: polygons between prefectures, and the
 // polygons that left a country's outline at the 50m scale into the prefectures named.
 function correctPrefectures(prefectures, corrections, moves) {
-  const features = prefectures.map((f) => ({ ...f, geometry: { type: 'MultiPolygon', coordinates: [...polygonsOf(f.geometry)] } }));
+  const features = prefectures.map((f) => ({
+    ...f,
+    geometry: { type: 'MultiPolygon', coordinates: [...polygonsOf(f.geometry)] },
+  }));
   const byCode = (code) => {
     const f = features.find((p) => p.properties.code === code);
     if (!f) throw new Error(`no prefecture ${code} for a border correction`);
@@ -142,11 +145,16 @@ function correctPrefectures(prefectures, corrections, moves) {
       }
       source.geometry = { type: 'MultiPolygon', coordinates: kept };
     } else {
-      moved = moves.filter((m) => m.place === correction.place && m.scale === '50m').map((m) => m.coordinates);
+      moved = moves
+        .filter((m) => m.place === correction.place && m.scale === '50m')
+        .map((m) => m.coordinates);
     }
     for (const key of correction.to.map(parseKey).filter((k) => k.kind === 'prefecture')) {
       const target = byCode(key.code);
-      target.geometry = { type: 'MultiPolygon', coordinates: [...target.geometry.coordinates, ...moved] };
+      target.geometry = {
+        type: 'MultiPolygon',
+        coordinates: [...target.geometry.coordinates, ...moved],
+      };
     }
   }
   return features;
@@ -154,9 +162,17 @@ function correctPrefectures(prefectures, corrections, moves) {
 
 // The outlines every picture draws from: world-atlas countries at 50m and 110m and the
 // prefectures, with the corrections applied. `moves` lists each polygon that moved.
-export function correctedOutlines({ world50, world110, prefectures }, corrections = BORDER_CORRECTIONS) {
+export function correctedOutlines(
+  { world50, world110, prefectures },
+  corrections = BORDER_CORRECTIONS,
+) {
   const moves = [];
   const countries = correctCountries(world50, '50m', corrections, moves);
   const countries110 = correctCountries(world110, '110m', corrections, moves);
-  return { countries, countries110, prefectures: correctPrefectures(prefectures, corrections, moves), moves };
+  return {
+    countries,
+    countries110,
+    prefectures: correctPrefectures(prefectures, corrections, moves),
+    moves,
+  };
 }

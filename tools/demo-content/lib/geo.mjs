@@ -49,7 +49,8 @@ function extentOf(f) {
     const centre = d3.geoCentroid(f);
     let radius = 0;
     for (const polygon of polygons(f)) {
-      for (const [lon, lat] of polygon[0]) radius = Math.max(radius, d3.geoDistance(centre, [lon, lat]));
+      for (const [lon, lat] of polygon[0])
+        radius = Math.max(radius, d3.geoDistance(centre, [lon, lat]));
     }
     e = { centre, radius };
     extents.set(f, e);
@@ -70,7 +71,12 @@ export function near(features, centre, radius) {
 export function viewRadius(projection, width, height) {
   const centre = projection.invert([width / 2, height / 2]);
   let radius = 0;
-  for (const corner of [[0, 0], [width, 0], [0, height], [width, height]]) {
+  for (const corner of [
+    [0, 0],
+    [width, 0],
+    [0, height],
+    [width, height],
+  ]) {
     const p = projection.invert(corner);
     radius = Math.max(radius, p && Number.isFinite(p[0]) ? d3.geoDistance(centre, p) : Math.PI / 2);
   }
@@ -100,7 +106,18 @@ function polygons(f) {
 export function mainPart(f, box) {
   if (box) {
     const [w, s, e, n] = box;
-    return { type: 'Polygon', coordinates: [[[w, s], [w, n], [e, n], [e, s], [w, s]]] };
+    return {
+      type: 'Polygon',
+      coordinates: [
+        [
+          [w, s],
+          [w, n],
+          [e, n],
+          [e, s],
+          [w, s],
+        ],
+      ],
+    };
   }
   const parts = polygons(f).map((coordinates) => {
     const p = { type: 'Polygon', coordinates };
@@ -110,7 +127,8 @@ export function mainPart(f, box) {
   const largest = parts[0];
   const radius = Math.sqrt(largest.area / Math.PI); // radians
   const kept = parts.filter(
-    (q) => q === largest ||
+    (q) =>
+      q === largest ||
       (q.area >= largest.area * 0.02 && d3.geoDistance(q.centre, largest.centre) <= 2.5 * radius),
   );
   return { type: 'MultiPolygon', coordinates: kept.map((q) => q.p.coordinates) };
@@ -120,18 +138,32 @@ export function mainPart(f, box) {
 export function photoProjection(place, f, width, height, margin) {
   const part = mainPart(f, place.frame);
   const [lon, lat] = d3.geoCentroid(part);
-  const projection = place.projection === 'conic'
-    ? d3.geoConicEqualArea().parallels([50, 70]).rotate([-100, 0])
-    : d3.geoAzimuthalEqualArea().rotate([-lon, -lat]).clipAngle(90);
-  projection.fitExtent([[margin, margin], [width - margin, height - margin]], part);
-  projection.clipExtent([[-20, -20], [width + 20, height + 20]]);
+  const projection =
+    place.projection === 'conic'
+      ? d3.geoConicEqualArea().parallels([50, 70]).rotate([-100, 0])
+      : d3.geoAzimuthalEqualArea().rotate([-lon, -lat]).clipAngle(90);
+  projection.fitExtent(
+    [
+      [margin, margin],
+      [width - margin, height - margin],
+    ],
+    part,
+  );
+  projection.clipExtent([
+    [-20, -20],
+    [width + 20, height + 20],
+  ]);
   return projection;
 }
 
 // One <path> per outline: joined into one path, an outline cut at the projection's edge can
 // wind the other way and cancel its neighbours' fill.
 export function separatePaths(features, path) {
-  return features.map(path).filter(Boolean).map((d) => `<path d="${d}"/>`).join('');
+  return features
+    .map(path)
+    .filter(Boolean)
+    .map((d) => `<path d="${d}"/>`)
+    .join('');
 }
 
 export { d3 };

@@ -1,20 +1,18 @@
-// The locator map of the detail view: Japan with an Okinawa inset for a prefecture, a globe
-// turned towards the country for a country; the place in red.
+// The locator map of a place: Japan with an Okinawa inset for a prefecture, a globe turned
+// towards the country for a country; the place in red. It is the map of the place's row in
+// the source folder, drawn at the size of the window of make-quiz's map card, which frames it
+// and writes the name under it. The drawing is laid out in the card's coordinates (MAP_WIDTH x
+// MAP_HEIGHT) and cut to the window.
+import { MAP_HEIGHT, MAP_WIDTH, MAP_WINDOW } from 'vorn-make-quiz/lib/album-pictures.mjs';
+import { svgDocument } from 'vorn-make-quiz/lib/svg.mjs';
+import { textElement } from 'vorn-make-quiz/lib/text.mjs';
 import { d3, near, outlineOf, separatePaths, shapes } from './geo.mjs';
-import { FONT, svgDocument } from './svg.mjs';
-
-export const MAP_WIDTH = 280;
-export const MAP_HEIGHT = 300;
 
 const RED = '#d62828';
-const CARD = `<rect x="3" y="3" width="${MAP_WIDTH - 8}" height="${MAP_HEIGHT - 8}" rx="10" ` +
-  'fill="#fbf7ec" stroke="#8c7b5a" stroke-width="2" filter="url(#cardShadow)"/>';
-const SHADOW = '<filter id="cardShadow" x="-10%" y="-10%" width="120%" height="120%">' +
-  '<feDropShadow dx="2" dy="3" stdDeviation="2" flood-color="#000" flood-opacity="0.35"/></filter>';
 
-function caption(text) {
-  return `<text x="${MAP_WIDTH / 2}" y="${MAP_HEIGHT - 16}" text-anchor="middle" font-family="${FONT}" ` +
-    `font-size="15" font-weight="bold" fill="#5a4a2f">${text}</text>`;
+function inWindow(body, defs) {
+  const { x, y, width, height } = MAP_WINDOW;
+  return svgDocument(width, height, `<g transform="translate(${-x} ${-y})">${body}</g>`, defs);
 }
 
 // A red ring around places too small to find at a glance.
@@ -27,8 +25,30 @@ function marker(projection, f, minSize) {
 
 // Japan's four main islands and the Northern Territories, the frame of the main map; Okinawa
 // goes into the inset.
-const MAINLAND = { type: 'Polygon', coordinates: [[[129.2, 30.9], [129.2, 45.6], [149, 45.6], [149, 30.9], [129.2, 30.9]]] };
-const OKINAWA = { type: 'Polygon', coordinates: [[[126.5, 25.9], [126.5, 27.1], [128.4, 27.1], [128.4, 25.9], [126.5, 25.9]]] };
+const MAINLAND = {
+  type: 'Polygon',
+  coordinates: [
+    [
+      [129.2, 30.9],
+      [129.2, 45.6],
+      [149, 45.6],
+      [149, 30.9],
+      [129.2, 30.9],
+    ],
+  ],
+};
+const OKINAWA = {
+  type: 'Polygon',
+  coordinates: [
+    [
+      [126.5, 25.9],
+      [126.5, 27.1],
+      [128.4, 27.1],
+      [128.4, 25.9],
+      [126.5, 25.9],
+    ],
+  ],
+};
 
 // The main map and the Okinawa inset look the same on every prefecture's map but for the red
 // one, so their paths are made once per process.
@@ -46,10 +66,26 @@ function japanViewsOnce() {
       prefectures: new Map(s.prefectures.map((p) => [p, path(p)])),
     };
   };
-  const main = d3.geoMercator().rotate([-137, 0])
-    .fitExtent([[22, 18], [MAP_WIDTH - 14, MAP_HEIGHT - 40]], MAINLAND);
-  const inset = d3.geoMercator().rotate([-137, 0])
-    .fitExtent([[20, 22], [108, 84]], OKINAWA);
+  const main = d3
+    .geoMercator()
+    .rotate([-137, 0])
+    .fitExtent(
+      [
+        [22, 18],
+        [MAP_WIDTH - 14, MAP_HEIGHT - 40],
+      ],
+      MAINLAND,
+    );
+  const inset = d3
+    .geoMercator()
+    .rotate([-137, 0])
+    .fitExtent(
+      [
+        [20, 22],
+        [108, 84],
+      ],
+      OKINAWA,
+    );
   japanViews = { main: view(main, 'mainClip'), inset: view(inset, 'insetClip') };
   return japanViews;
 }
@@ -62,22 +98,32 @@ function prefectureMap(place) {
   const draw = (view) => {
     const parts = [`<g clip-path="url(#${view.clipId})">`];
     parts.push(`<g fill="#e3dccb">${view.world}</g>`);
-    const others = s.prefectures.filter((p) => p !== target).map((p) => view.prefectures.get(p)).filter(Boolean).join('');
+    const others = s.prefectures
+      .filter((p) => p !== target)
+      .map((p) => view.prefectures.get(p))
+      .filter(Boolean)
+      .join('');
     parts.push(`<path d="${others}" fill="#c9c2ad" stroke="#fbf7ec" stroke-width="0.6"/>`);
-    parts.push(`<path d="${view.prefectures.get(target) ?? ''}" fill="${RED}" stroke="#7a1010" stroke-width="0.6"/>`);
+    parts.push(
+      `<path d="${view.prefectures.get(target) ?? ''}" fill="${RED}" stroke="#7a1010" stroke-width="0.6"/>`,
+    );
     parts.push(marker(view.projection, target, 9));
     parts.push('</g>');
     return parts.join('');
   };
-  body.push(`<rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4" fill="#bcd9e6"/>`);
+  body.push(
+    `<rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4" fill="#bcd9e6"/>`,
+  );
   body.push(draw(views.main));
-  body.push('<rect x="16" y="16" width="96" height="72" fill="#bcd9e6" stroke="#5a4a2f" stroke-width="1.5"/>');
+  body.push(
+    '<rect x="16" y="16" width="96" height="72" fill="#bcd9e6" stroke="#5a4a2f" stroke-width="1.5"/>',
+  );
   body.push(draw(views.inset));
-  body.push(`<text x="20" y="84" font-family="${FONT}" font-size="10" fill="#5a4a2f">沖縄</text>`);
-  const defs = SHADOW +
+  body.push(textElement(20, 84, '沖縄', { size: 10, fill: '#5a4a2f' }));
+  const defs =
     `<clipPath id="mainClip"><rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4"/></clipPath>` +
     '<clipPath id="insetClip"><rect x="16" y="16" width="96" height="72"/></clipPath>';
-  return svgDocument(MAP_WIDTH, MAP_HEIGHT, CARD + body.join('') + caption('日本の中の位置'), defs);
+  return inWindow(body.join(''), defs);
 }
 
 function countryMap(place) {
@@ -87,8 +133,13 @@ function countryMap(place) {
   const r = 118;
   const cx = MAP_WIDTH / 2;
   const cy = 140;
-  const projection = d3.geoOrthographic().rotate([-lon, -Math.max(-60, Math.min(60, lat))])
-    .translate([cx, cy]).scale(r).clipAngle(90).precision(0.3);
+  const projection = d3
+    .geoOrthographic()
+    .rotate([-lon, -Math.max(-60, Math.min(60, lat))])
+    .translate([cx, cy])
+    .scale(r)
+    .clipAngle(90)
+    .precision(0.3);
   const path = d3.geoPath(projection);
   const body = [
     `<circle cx="${cx}" cy="${cy}" r="${r}" fill="url(#ocean)"/>`,
@@ -98,11 +149,11 @@ function countryMap(place) {
     marker(projection, target, 10),
     `<circle cx="${cx}" cy="${cy}" r="${r}" fill="url(#shine)" stroke="#35506b" stroke-width="2"/>`,
   ];
-  const defs = SHADOW +
+  const defs =
     '<radialGradient id="ocean" cx="0.4" cy="0.35" r="0.75"><stop offset="0" stop-color="#9cc9e0"/><stop offset="1" stop-color="#4d87ad"/></radialGradient>' +
     '<radialGradient id="shine" cx="0.35" cy="0.3" r="0.8"><stop offset="0" stop-color="#fff" stop-opacity="0.25"/>' +
     '<stop offset="0.6" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#000" stop-opacity="0.2"/></radialGradient>';
-  return svgDocument(MAP_WIDTH, MAP_HEIGHT, CARD + body.join('') + caption('世界の中の位置'), defs);
+  return inWindow(body.join(''), defs);
 }
 
 export function mapSvg(place) {

@@ -1,26 +1,23 @@
 // The "photograph" of a place: its outline filled and shaded like a relief over the sea, with
 // the land around it muted. Every place gets its own hue and relief texture, so that six
 // pictures side by side differ in shape first, and in colour only as a help.
+import { placeHue } from 'vorn-make-quiz/lib/album-pictures.mjs';
+import { PHOTO_HEIGHT, PHOTO_WIDTH } from 'vorn-make-quiz/lib/author-pictures.mjs';
+import { hsl, svgDocument } from 'vorn-make-quiz/lib/svg.mjs';
 import { d3, near, outlineOf, photoProjection, separatePaths, shapes, viewRadius } from './geo.mjs';
-import { hsl, svgDocument } from './svg.mjs';
 
-export const PHOTO_WIDTH = 640;
-export const PHOTO_HEIGHT = 480;
-
-// Hues spread by the golden angle, skipping the blues of the sea so that no place sinks into
-// it; lightness and saturation kept in one band for one style.
-const SEA_HUES = [180, 235];
-
+// The place's own hue (the one of its photo frame too), kept in one band of lightness and
+// saturation for one style; the hues skip the blues of the sea so that no place sinks into it.
 export function placeColour(id) {
-  const gap = SEA_HUES[1] - SEA_HUES[0];
-  let hue = (id * 137.508 + 20) % (360 - gap);
-  if (hue >= SEA_HUES[0]) hue += gap;
+  const hue = placeHue(id);
   return { fill: hsl(hue, 0.5, 0.56), coast: hsl(hue, 0.55, 0.28), hue };
 }
 
 function graticule(path) {
-  return `<path d="${path(d3.geoGraticule().step([5, 5])())}" fill="none" stroke="#ffffff" ` +
-    'stroke-opacity="0.16" stroke-width="0.8"/>';
+  return (
+    `<path d="${path(d3.geoGraticule().step([5, 5])())}" fill="none" stroke="#ffffff" ` +
+    'stroke-opacity="0.16" stroke-width="0.8"/>'
+  );
 }
 
 export function photoSvg(place) {
@@ -33,9 +30,10 @@ export function photoSvg(place) {
   const { fill, coast } = placeColour(place.id);
 
   const { centre, radius } = viewRadius(projection, W, H);
-  const around = place.kind === 'prefecture'
-    ? [...s.countriesButJapan, ...s.prefectures.filter((p) => p !== f)]
-    : s.countries.filter((c) => c !== f);
+  const around =
+    place.kind === 'prefecture'
+      ? [...s.countriesButJapan, ...s.prefectures.filter((p) => p !== f)]
+      : s.countries.filter((c) => c !== f);
   const others = separatePaths(near(around, centre, radius), path);
   const own = path(f);
 

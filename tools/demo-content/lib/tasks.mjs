@@ -1,39 +1,33 @@
-// The pieces of work the DATA tree is made of. Each writes its own files and depends on no
-// other, except the movie, which shows the photographs and so waits for them; which process
-// does a task, and in which order, changes nothing in what it writes.
+// The demo's drawings, run in make-quiz's worker processes: each writes one picture of the
+// source folder (context.root). Which process draws what, and when, changes nothing in the
+// files.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { fixedPictures } from './fixed-pictures.mjs';
-import { writeEndingMovie } from './movie.mjs';
-import { writeAlbumPictures, writePhoto } from './place-pictures.mjs';
-import { PLACES, placeById } from './places.mjs';
-import { EFFECTS, MUSIC, wavBytes, writeOgg } from './sound.mjs';
-import { renderPng } from './svg.mjs';
+import { renderPng } from 'vorn-make-quiz/lib/svg.mjs';
+import { backgroundSvg } from './background.mjs';
+import { mapSvg } from './map.mjs';
+import { photoSvg } from './photo.mjs';
+import { placeById } from './places.mjs';
+import { stageIconSvg } from './stage-icons.mjs';
+
+export const photoFile = (id) => `photos/place${id}.png`;
+export const mapFile = (id) => `maps/map${id}.png`;
+export const BACKGROUND_FILE = 'background.png';
+export const iconFile = (kind) => `icons/${kind}.png`;
 
 const TASKS = {
-  photo: ({ id }, { data }) => writePhoto(placeById(id), join(data, 'CG')),
-  album: ({ id }, { data }) => writeAlbumPictures(placeById(id), join(data, 'CG')),
-  picture: ({ name }, { data }) => writeFileSync(join(data, 'CG', name), renderPng(fixedPictures()[name]())),
-  effect: ({ name }, { data }) => writeFileSync(join(data, 'SOUND', 'SE', name), wavBytes(EFFECTS[name]())),
-  music: ({ name }, { data, scratch }) => writeOgg(MUSIC[name](), join(data, 'SOUND', 'BGM', name), join(scratch, `${name}.wav`)),
-  movie: (_, { data, scratch }) => writeEndingMovie(data, scratch),
+  photo: ({ id }, { root }) =>
+    writeFileSync(join(root, photoFile(id)), renderPng(photoSvg(placeById(id)))),
+  map: ({ id }, { root }) =>
+    writeFileSync(join(root, mapFile(id)), renderPng(mapSvg(placeById(id)))),
+  icon: ({ name }, { root }) =>
+    writeFileSync(join(root, iconFile(name)), renderPng(stageIconSvg(name))),
+  background: (_, { root }) =>
+    writeFileSync(join(root, BACKGROUND_FILE), renderPng(backgroundSvg())),
 };
 
-// Runs one task; context holds the DATA folder being built and a scratch folder.
 export function runTask(task, context) {
   const run = TASKS[task.kind];
   if (!run) throw new Error(`no task ${task.kind}`);
   return run(task, context) ?? null;
-}
-
-// Every task but the movie, in the order they are best started: the photographs first, as the
-// movie waits for them, then the longer tasks before the many short ones.
-export function pictureAndSoundTasks() {
-  return [
-    ...PLACES.map((p) => ({ kind: 'photo', id: p.id })),
-    ...Object.keys(MUSIC).map((name) => ({ kind: 'music', name })),
-    ...PLACES.map((p) => ({ kind: 'album', id: p.id })),
-    ...Object.keys(fixedPictures()).map((name) => ({ kind: 'picture', name })),
-    ...Object.keys(EFFECTS).map((name) => ({ kind: 'effect', name })),
-  ];
 }

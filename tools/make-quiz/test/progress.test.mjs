@@ -4,7 +4,14 @@ import { test } from 'node:test';
 import { Progress } from '../lib/progress.mjs';
 
 function stream(isTTY, columns) {
-  return { isTTY, columns, text: '', write(chunk) { this.text += chunk; } };
+  return {
+    isTTY,
+    columns,
+    text: '',
+    write(chunk) {
+      this.text += chunk;
+    },
+  };
 }
 
 const STEPS = [
@@ -28,13 +35,18 @@ test('on a terminal every update rewrites the same line, and the line is cleared
   for (const update of updates) assert.ok(update.endsWith('\x1b[K'), JSON.stringify(update));
   assert.match(updates[0], /places drawn 0\/20 · music 0\/2/);
   assert.match(updates[10], /places drawn 10\/20 · music 0\/2/);
+  // eslint-disable-next-line no-control-regex -- the terminal's erase-to-end-of-line
   assert.match(updates[21], /\] music 1\/2\x1b\[K$/, 'a finished step leaves the line');
   assert.equal(updates.at(-1), '\x1b[K');
 });
 
 test('on a terminal the line is cut to its width, and an unknown width counts as 80', () => {
   const steps = [{ key: 'a', label: 'x'.repeat(200), total: 1 }];
-  for (const [columns, width] of [[40, 39], [0, 79], [undefined, 79]]) {
+  for (const [columns, width] of [
+    [40, 39],
+    [0, 79],
+    [undefined, 79],
+  ]) {
     const out = stream(true, columns);
     new Progress(out, steps);
     const line = out.text.replace('\r', '').replace('\x1b[K', '');
@@ -46,7 +58,10 @@ test('on a terminal the line is cut to its width, and an unknown width counts as
 test('without a terminal, plain lines: every tenth place and each finished step', () => {
   const out = stream(false);
   runAll(new Progress(out, STEPS));
-  const lines = out.text.split('\n').filter(Boolean).map((l) => l.replace(/^\[\d+ s\] /, ''));
+  const lines = out.text
+    .split('\n')
+    .filter(Boolean)
+    .map((l) => l.replace(/^\[\d+ s\] /, ''));
   assert.deepEqual(lines, ['places drawn 10/20', 'places drawn 20/20', 'music 2/2']);
   assert.ok(!out.text.includes('\r') && !out.text.includes('\x1b'));
 });

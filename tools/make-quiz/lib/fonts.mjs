@@ -13,30 +13,37 @@ export const FULL_FONTS = {
 };
 const JAPANESE_FACE = 0; // the collections hold JP, KR, SC, TC and HK faces, JP first
 
-export function checkFullFonts() {
-  for (const file of Object.values(FULL_FONTS)) {
+export function checkFullFonts(fonts = FULL_FONTS) {
+  for (const file of Object.values(fonts)) {
     if (!existsSync(file)) {
-      throw new Error(`${file} is missing: install the Debian package fonts-noto-cjk (scripts/install-deps)`);
+      throw new Error(
+        `${file} is missing: install the Debian package fonts-noto-cjk (scripts/install-deps)`,
+      );
     }
   }
 }
 
-// Every text on the pictures is written in this folder's tables and captions, or is made of
-// ASCII (numbers): their characters are all the subset needs. A text with any other
-// character is drawn with the full fonts (see svg.mjs), so a missing one costs time only.
-export function pictureCharacters() {
+// Every text on the pictures is written in this folder's captions, in the quiz's own texts
+// (texts), or is made of ASCII (numbers): their characters are all the subset needs. A text
+// with any other character is drawn with the full fonts (see svg.mjs), so a missing one costs
+// time only.
+export function pictureCharacters(texts = []) {
   const characters = new Set();
   for (let code = 0x20; code < 0x7f; code += 1) characters.add(String.fromCharCode(code));
+  const add = (text) => {
+    for (const ch of text) if (ch.codePointAt(0) >= 0x80) characters.add(ch);
+  };
   const here = new URL('.', import.meta.url);
-  for (const name of readdirSync(here).filter((n) => n.endsWith('.mjs')).sort()) {
-    for (const ch of readFileSync(new URL(name, here), 'utf8')) if (ch.codePointAt(0) >= 0x80) characters.add(ch);
-  }
+  const modules = readdirSync(here).filter((n) => n.endsWith('.mjs'));
+  for (const name of modules.sort()) add(readFileSync(new URL(name, here), 'utf8'));
+  for (const text of texts) add(text);
   return [...characters].sort();
 }
 
 // Writes the two subsets into folder and returns where they are, with their characters.
-export function makeSubsetFonts(folder) {
-  const characters = pictureCharacters();
+export function makeSubsetFonts(folder, texts = []) {
+  checkFullFonts();
+  const characters = pictureCharacters(texts);
   const textFile = join(folder, 'font-characters.txt');
   writeFileSync(textFile, characters.join(''));
   const subset = { characters };
@@ -45,8 +52,13 @@ export function makeSubsetFonts(folder) {
     // All names and layout features are kept, so the subset is the same family and shapes
     // text the same way.
     execFileSync('hb-subset', [
-      `--font-file=${file}`, `--face-index=${JAPANESE_FACE}`, `--text-file=${textFile}`,
-      '--name-IDs=*', '--name-languages=*', '--layout-features=*', `--output-file=${subset[weight]}`,
+      `--font-file=${file}`,
+      `--face-index=${JAPANESE_FACE}`,
+      `--text-file=${textFile}`,
+      '--name-IDs=*',
+      '--name-languages=*',
+      '--layout-features=*',
+      `--output-file=${subset[weight]}`,
     ]);
   }
   return subset;

@@ -20,6 +20,7 @@ export function midi(name) {
 }
 
 // Timbres: partials (multiple, amplitude) and how fast the sound dies away.
+// prettier-ignore
 const VOICES = {
   bell: { partials: [[1, 1], [2, 0.45], [3.01, 0.2], [4.2, 0.12]], decay: 2.6, attack: 0.003 },
   pluck: { partials: [[1, 1], [2, 0.5], [3, 0.25], [4, 0.12], [5, 0.06]], decay: 5, attack: 0.004 },
@@ -31,7 +32,15 @@ const VOICES = {
 
 // Adds one note into buffer at start (seconds). With wrap, the tail that runs past the end
 // comes back in at the start: a loop rendered this way joins without a seam.
-export function addNote(buffer, start, duration, frequency, voiceName, volume, { wrap = false, glide = 0 } = {}) {
+export function addNote(
+  buffer,
+  start,
+  duration,
+  frequency,
+  voiceName,
+  volume,
+  { wrap = false, glide = 0 } = {},
+) {
   const voice = VOICES[voiceName];
   const release = 0.05;
   const length = Math.floor((duration + release) * RATE);
@@ -131,34 +140,49 @@ const tones = (buffer, notes, voice, step, length, volume = 1) =>
 export const EFFECTS = {
   'question.wav': () => effect(0.7, (b) => tones(b, ['E6', 'B6'], 'bell', 0.12, 0.45)),
   'right.wav': () => effect(0.9, (b) => tones(b, ['C6', 'E6', 'G6', 'C7'], 'bell', 0.07, 0.5)),
-  'wrong.wav': () => effect(0.75, (b) => {
-    addNote(b, 0, 0.22, noteFrequency(midi('D3')), 'square', 1);
-    addNote(b, 0.24, 0.4, noteFrequency(midi('C#3')), 'square', 1, { glide: -0.08 });
-  }),
-  'game_clear.wav': () => effect(2.4, (b) => {
-    tones(b, ['C5', 'E5', 'G5', 'C6', 'G5', 'C6'], 'pluck', 0.11, 0.2);
-    for (const n of ['C5', 'E5', 'G5', 'C6', 'E6']) addNote(b, 0.72, 1.5, noteFrequency(midi(n)), 'bell', 0.5);
-  }),
-  'game_over.wav': () => effect(2.2, (b) => {
-    tones(b, ['G4', 'F#4', 'F4', 'E4'], 'soft', 0.28, 0.3);
-    for (const n of ['C3', 'G3', 'C4', 'Eb4']) addNote(b, 1.15, 0.9, noteFrequency(midi(n)), 'soft', 0.4);
-  }),
+  'wrong.wav': () =>
+    effect(0.75, (b) => {
+      addNote(b, 0, 0.22, noteFrequency(midi('D3')), 'square', 1);
+      addNote(b, 0.24, 0.4, noteFrequency(midi('C#3')), 'square', 1, { glide: -0.08 });
+    }),
+  'game_clear.wav': () =>
+    effect(2.4, (b) => {
+      tones(b, ['C5', 'E5', 'G5', 'C6', 'G5', 'C6'], 'pluck', 0.11, 0.2);
+      for (const n of ['C5', 'E5', 'G5', 'C6', 'E6'])
+        addNote(b, 0.72, 1.5, noteFrequency(midi(n)), 'bell', 0.5);
+    }),
+  'game_over.wav': () =>
+    effect(2.2, (b) => {
+      tones(b, ['G4', 'F#4', 'F4', 'E4'], 'soft', 0.28, 0.3);
+      for (const n of ['C3', 'G3', 'C4', 'Eb4'])
+        addNote(b, 1.15, 0.9, noteFrequency(midi(n)), 'soft', 0.4);
+    }),
   'enter.wav': () => effect(0.16, (b) => addNote(b, 0, 0.1, 880, 'soft', 1, { glide: 0.5 })),
   'close.wav': () => effect(0.18, (b) => addNote(b, 0, 0.12, 990, 'soft', 1, { glide: -0.4 })),
   'page.wav': () => effect(0.32, (b) => addNoise(b, 0, 0.3, 1, 5000, 900, 3)),
-  'start.wav': () => effect(1.0, (b) => {
-    addNoise(b, 0, 0.45, 0.8, 400, 6000, 7);
-    tones(b.subarray(Math.floor(0.3 * RATE)), ['G5', 'D6', 'G6'], 'bell', 0.08, 0.5, 0.8);
-  }),
-  'unlock.wav': () => effect(1.5, (b) => {
-    tones(b, ['C6', 'D6', 'E6', 'G6', 'A6', 'C7', 'E7', 'G7'], 'bell', 0.06, 0.7, 0.7);
-    for (const n of ['C5', 'G5', 'E6']) addNote(b, 0.5, 0.9, noteFrequency(midi(n)), 'soft', 0.4);
-  }),
+  'start.wav': () =>
+    effect(1.0, (b) => {
+      addNoise(b, 0, 0.45, 0.8, 400, 6000, 7);
+      tones(b.subarray(Math.floor(0.3 * RATE)), ['G5', 'D6', 'G6'], 'bell', 0.08, 0.5, 0.8);
+    }),
+  'unlock.wav': () =>
+    effect(1.5, (b) => {
+      tones(b, ['C6', 'D6', 'E6', 'G6', 'A6', 'C7', 'E7', 'G7'], 'bell', 0.06, 0.7, 0.7);
+      for (const n of ['C5', 'G5', 'E6']) addNote(b, 0.5, 0.9, noteFrequency(midi(n)), 'soft', 0.4);
+    }),
 };
 
 // A piece of music: chords (one per bar, as note names) with a pad, a bass and an arpeggio
 // or melody on top. `loop` makes it wrap round seamlessly.
-export function renderMusic({ bpm, chords, arpeggio, melodyVoice = 'pluck', padVolume = 0.22, loop = true, tailSeconds = 0 }) {
+export function renderMusic({
+  bpm,
+  chords,
+  arpeggio,
+  melodyVoice = 'pluck',
+  padVolume = 0.22,
+  loop = true,
+  tailSeconds = 0,
+}) {
   const beat = 60 / bpm;
   const bar = beat * 4;
   const seconds = chords.length * bar + tailSeconds;
@@ -169,17 +193,29 @@ export function renderMusic({ bpm, chords, arpeggio, melodyVoice = 'pluck', padV
     const notes = chord.map(midi);
     const last = i === chords.length - 1 && !loop;
     const padLength = last ? bar + tailSeconds * 0.6 : bar;
-    for (const n of notes) addNote(buffer, start, padLength, noteFrequency(n), 'pad', padVolume, { wrap });
+    for (const n of notes)
+      addNote(buffer, start, padLength, noteFrequency(n), 'pad', padVolume, { wrap });
     addNote(buffer, start, beat * 1.5, noteFrequency(notes[0] - 12), 'bass', 0.55, { wrap });
-    addNote(buffer, start + beat * 2, beat * 1.5, noteFrequency(notes[0] - 12), 'bass', 0.45, { wrap });
+    addNote(buffer, start + beat * 2, beat * 1.5, noteFrequency(notes[0] - 12), 'bass', 0.45, {
+      wrap,
+    });
     if (last) {
-      for (const n of notes) addNote(buffer, start, tailSeconds + bar * 0.8, noteFrequency(n + 12), 'bell', 0.25);
+      for (const n of notes)
+        addNote(buffer, start, tailSeconds + bar * 0.8, noteFrequency(n + 12), 'bell', 0.25);
       return;
     }
     arpeggio.forEach((step, k) => {
       if (step === null) return;
       const n = notes[step % notes.length] + 12 * (1 + Math.floor(step / notes.length));
-      addNote(buffer, start + k * (bar / arpeggio.length), bar / arpeggio.length, noteFrequency(n), melodyVoice, 0.32, { wrap });
+      addNote(
+        buffer,
+        start + k * (bar / arpeggio.length),
+        bar / arpeggio.length,
+        noteFrequency(n),
+        melodyVoice,
+        0.32,
+        { wrap },
+      );
     });
   });
   normalise(buffer, MUSIC_PEAK);
@@ -196,10 +232,34 @@ const iii = ['E4', 'G4', 'B4'];
 
 // The four loops by file name under DATA/SOUND/BGM/.
 export const MUSIC = {
-  'title.ogg': () => renderMusic({ bpm: 92, chords: [I, vi, IV, V, I, iii, IV, V], arpeggio: [0, 1, 2, 3, 2, 1, 0, null], melodyVoice: 'bell' }),
-  'stage.ogg': () => renderMusic({ bpm: 116, chords: [IV, V, iii, vi, ii, V, I, I], arpeggio: [0, 2, 1, 3, 0, 2, 4, 2] }),
-  'quiz.ogg': () => renderMusic({ bpm: 128, chords: [vi, IV, I, V, vi, IV, V, V], arpeggio: [0, null, 1, 2, 0, null, 2, 1], padVolume: 0.16 }),
-  'album.ogg': () => renderMusic({ bpm: 80, chords: [IV, I, ii, V, IV, iii, vi, V], arpeggio: [0, 2, 4, 2], melodyVoice: 'bell', padVolume: 0.26 }),
+  'title.ogg': () =>
+    renderMusic({
+      bpm: 92,
+      chords: [I, vi, IV, V, I, iii, IV, V],
+      arpeggio: [0, 1, 2, 3, 2, 1, 0, null],
+      melodyVoice: 'bell',
+    }),
+  'stage.ogg': () =>
+    renderMusic({
+      bpm: 116,
+      chords: [IV, V, iii, vi, ii, V, I, I],
+      arpeggio: [0, 2, 1, 3, 0, 2, 4, 2],
+    }),
+  'quiz.ogg': () =>
+    renderMusic({
+      bpm: 128,
+      chords: [vi, IV, I, V, vi, IV, V, V],
+      arpeggio: [0, null, 1, 2, 0, null, 2, 1],
+      padVolume: 0.16,
+    }),
+  'album.ogg': () =>
+    renderMusic({
+      bpm: 80,
+      chords: [IV, I, ii, V, IV, iii, vi, V],
+      arpeggio: [0, 2, 4, 2],
+      melodyVoice: 'bell',
+      padVolume: 0.26,
+    }),
 };
 
 // The ending movie's music: the title theme played through once, ending on a held chord.
@@ -208,6 +268,13 @@ export function endingMusic(seconds) {
   const bar = (60 / bpm) * 4;
   const chords = [I, vi, IV, V, I, iii, IV, V, I];
   const tail = Math.max(0.5, seconds - chords.length * bar);
-  const buffer = renderMusic({ bpm, chords, arpeggio: [0, 1, 2, 3, 2, 1, 0, null], melodyVoice: 'bell', loop: false, tailSeconds: tail });
+  const buffer = renderMusic({
+    bpm,
+    chords,
+    arpeggio: [0, 1, 2, 3, 2, 1, 0, null],
+    melodyVoice: 'bell',
+    loop: false,
+    tailSeconds: tail,
+  });
   return buffer.subarray(0, Math.round(seconds * RATE));
 }

@@ -23,7 +23,8 @@ export class Progress {
     const step = this.step(key);
     step.done += 1;
     if (this.tty) this.draw();
-    else if (step.done === step.total || (step.every && step.done % step.every === 0)) this.out.write(`${this.seconds()} ${this.part(step)}\n`);
+    else if (step.done === step.total || (step.every && step.done % step.every === 0))
+      this.out.write(`${this.seconds()} ${this.part(step)}\n`);
   }
 
   seconds() {

@@ -9,21 +9,27 @@ import { EFFECTS, wavBytes } from '../lib/sound.mjs';
 import { WorkerPool } from '../lib/worker-pool.mjs';
 
 test('two workers share the tasks, and each file is the one the task makes in-process', async () => {
-  const data = mkdtempSync(join(tmpdir(), 'vorn-pool-test-'));
-  mkdirSync(join(data, 'SOUND', 'SE'), { recursive: true });
-  const pool = new WorkerPool(2, { data, scratch: data });
+  const root = mkdtempSync(join(tmpdir(), 'vorn-pool-test-'));
+  mkdirSync(join(root, 'DATA', 'SOUND', 'SE'), { recursive: true });
+  const pool = new WorkerPool(2, { root, scratch: root });
   try {
     const names = Object.keys(EFFECTS);
     await Promise.all(names.map((name) => pool.run({ kind: 'effect', name })));
     for (const name of names) {
-      assert.ok(readFileSync(join(data, 'SOUND', 'SE', name)).equals(wavBytes(EFFECTS[name]())), name);
+      assert.ok(
+        readFileSync(join(root, 'DATA', 'SOUND', 'SE', name)).equals(wavBytes(EFFECTS[name]())),
+        name,
+      );
     }
-    await assert.rejects(pool.run({ kind: 'nonsense', name: 'x' }), /nonsense x failed: .*no task nonsense/);
+    await assert.rejects(
+      pool.run({ kind: 'nonsense', name: 'x' }),
+      /nonsense x failed: .*no task nonsense/,
+    );
     // The pool goes on after a failed task.
     await pool.run({ kind: 'effect', name: names[0] });
   } finally {
     pool.close();
-    rmSync(data, { recursive: true, force: true });
+    rmSync(root, { recursive: true, force: true });
   }
 });
 

@@ -4,14 +4,26 @@ import { checkFullFonts, FULL_FONTS } from './fonts.mjs';
 
 export const FONT = "'Noto Sans CJK JP'";
 
-checkFullFonts();
-
 let subset = null;
+let fullFontsFound = false;
+
+// The full fonts, checked on their first use: importing this module needs no fonts.
+function fullFonts() {
+  if (!fullFontsFound) {
+    checkFullFonts();
+    fullFontsFound = true;
+  }
+  return FULL_FONTS;
+}
 
 // Draw with the small copies of the fonts that makeSubsetFonts (fonts.mjs) wrote; null goes
 // back to the full fonts.
 export function useSubsetFonts(fonts) {
-  subset = fonts && { regular: fonts.regular, bold: fonts.bold, characters: new Set(fonts.characters) };
+  subset = fonts && {
+    regular: fonts.regular,
+    bold: fonts.bold,
+    characters: new Set(fonts.characters),
+  };
 }
 
 function textsOf(svg) {
@@ -19,9 +31,9 @@ function textsOf(svg) {
 }
 
 function fontsFor(svg) {
-  if (!subset) return FULL_FONTS;
+  if (!subset) return fullFonts();
   const covered = textsOf(svg).every((text) => [...text].every((ch) => subset.characters.has(ch)));
-  return covered ? subset : FULL_FONTS;
+  return covered ? subset : fullFonts();
 }
 
 // System fonts stay unloaded so that every machine draws with the same files; a picture
@@ -52,9 +64,11 @@ export function renderPixels(svg) {
 }
 
 export function svgDocument(width, height, body, defs = '') {
-  return `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
+  return (
+    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" ` +
     `width="${width}" height="${height}" viewBox="0 0 ${width} ${height}">` +
-    `<defs>${defs}</defs>${body}</svg>`;
+    `<defs>${defs}</defs>${body}</svg>`
+  );
 }
 
 export function escapeXml(text) {
@@ -67,7 +81,9 @@ export function hsl(h, s, l) {
   const f = (n) => {
     const k = (n + h / 30) % 12;
     const c = l - a * Math.max(-1, Math.min(k - 3, 9 - k, 1));
-    return Math.round(255 * c).toString(16).padStart(2, '0');
+    return Math.round(255 * c)
+      .toString(16)
+      .padStart(2, '0');
   };
   return `#${f(0)}${f(8)}${f(4)}`;
 }

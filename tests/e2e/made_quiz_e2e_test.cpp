@@ -1,0 +1,236 @@
+// A quiz made by make-quiz, played by the real game in a real window: one question answered
+// right, the next wrong, then the first one's photograph opened in the album. The made tree
+// (tools/make-quiz/test-content) has photographs of one colour each; the test learns every
+// colour from the tree's own files with ImageMagick, so it knows no more than a player sees.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <sstream>
+#include <thread>
+
+#include "e2e/child_process.h"
+#include "e2e/screenshot.h"
+#include "e2e/x_session.h"
+#include "quiz/quiz_variant_data.h"
+#include "shell/save_data.h"
+#include "support/temp_work_dir.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+const fs::path kMade = VORN_MADE_QUIZ_GAME;
+const fs::path kKeptShots = fs::current_path();
+
+// One pixel of a picture of the made tree, which must be opaque there.
+Rgb PixelOf(const std::string& path, int x, int y) {
+  const auto result = RunCommand({"convert", (kMade / path).string(), "-crop",
+                                  "1x1+" + std::to_string(x) + "+" + std::to_string(y), "+repage",
+                                  "-depth", "8", "rgba:-"});
+  if (result.status != 0 || result.output.size() != 4) {
+    ADD_FAILURE() << "cannot read a pixel of " << path;
+    return {};
+  }
+  const auto byte = [&](int i) { return static_cast<unsigned char>(result.output[i]); };
+  EXPECT_EQ(byte(3), 255) << path << " is not opaque at (" << x << ", " << y << ")";
+  return {byte(0), byte(1), byte(2)};
+}
+
+// The colour of a one-colour photograph of the made tree.
+Rgb ColourOf(const std::string& path) {
+  const auto result =
+      RunCommand({"convert", (kMade / path).string(), "-scale", "1x1!", "-depth", "8", "rgb:-"});
+  if (result.status != 0 || result.output.size() != 3) {
+    ADD_FAILURE() << "cannot read the colour of " << path;
+    return {};
+  }
+  const auto byte = [&](int i) { return static_cast<unsigned char>(result.output[i]); };
+  return {byte(0), byte(1), byte(2)};
+}
+
+struct Row {
+  int id = 0;
+  std::string name;  // Shift-JIS, as the file holds it
+  std::vector<std::string> pictures;
+  int answer = 0;
+};
+
+// The rows of a question file: "id,name,picture1..pictureN,answer" after a header line.
+std::vector<Row> ReadRows(const std::string& file) {
+  std::istringstream in(ReadFile(kMade / file));
+  std::string line;
+  std::getline(in, line);
+  std::vector<Row> rows;
+  while (std::getline(in, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty()) continue;
+    std::vector<std::string> fields;
+    std::istringstream cells(line);
+    for (std::string field; std::getline(cells, field, ',');) fields.push_back(field);
+    Row row;
+    row.id = std::stoi(fields.front());
+    row.name = fields[1];
+    row.pictures.assign(fields.begin() + 2, fields.end() - 1);
+    row.answer = std::stoi(fields.back());
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+class MadeQuizE2E : public testing::Test {
+ protected:
+  void SetUp() override {
+    for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
+      fs::create_directory_symlink(kMade / "DATA" / folder, work_.Path() / "DATA" / folder);
+    }
+  }
+
+  void StartGame() {
+    game_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{VORN_GAME_EXE},
+        std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
+        (work_.Path() / "game.log").string());
+    const auto window = x_.WaitForWindow("Vorn Quiz", 30s);
+    ASSERT_TRUE(window.has_value()) << ReadFile(work_.Path() / "game.log");
+    window_ = *window;
+  }
+
+  Screenshot WaitFor(const std::function<bool(const Screenshot&)>& condition, const char* what) {
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    Screenshot shot;
+    do {
+      shot = x_.Capture(window_);
+      if (!shot.Empty() && condition(shot)) return shot;
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    const std::string kept =
+        (kKeptShots / (std::string("made-quiz-timeout-") +
+                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm"))
+            .string();
+    shot.SavePpm(kept);
+    ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
+    return shot;
+  }
+
+  // Whether the screen shows pixel (px, py) of picture path drawn at (x, y).
+  std::function<bool(const Screenshot&)> Shows(const std::string& path, int x, int y, int px,
+                                               int py) {
+    const Rgb colour = PixelOf(path, px, py);
+    return [=](const Screenshot& s) { return Near(s.At(x + px, y + py), colour, 16); };
+  }
+
+  void Click(int x, int y) { x_.Click(window_, x, y); }
+
+  XSession x_;
+  TempWorkDir work_;
+  std::unique_ptr<ChildProcess> game_;
+  std::string window_;
+};
+
+TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
+  const QuizVariantData& stage = QuizDataOfStage(1);
+  const std::vector<Row> rows = ReadRows(stage.file);
+  ASSERT_EQ(rows.size(), 20u);
+  std::map<std::string, Rgb> colours;
+  for (const Row& row : rows) {
+    for (const auto& picture : row.pictures) colours.emplace(picture, ColourOf(picture));
+  }
+  // The row whose pictures the boxes show, in their order.
+  const auto shownRow = [&](const Screenshot& s) -> const Row* {
+    const Row* found = nullptr;
+    for (const Row& row : rows) {
+      bool all = true;
+      for (int k = 0; k < stage.choices; ++k) {
+        const ChoiceBox& box = stage.boxes[k];
+        all = all && Near(s.At(box.x + box.width / 2, box.y + box.height / 2),
+                          colours[row.pictures[k]], 20);
+      }
+      if (all) {
+        EXPECT_EQ(found, nullptr) << "two questions offer the same pictures";
+        found = &row;
+      }
+    }
+    return found;
+  };
+  const auto boxCentre = [&](int choice) {
+    const ChoiceBox& box = stage.boxes[choice - 1];
+    return std::pair{box.x + box.width / 2, box.y + box.height / 2};
+  };
+
+  StartGame();
+  WaitFor(Shows("DATA/CG/start.png", 206, 437, 7, 19), "the title");
+  Click(206 + 40, 437 + 19);
+  WaitFor(Shows("DATA/CG/stage1_a.png", 70, 55, 60, 20), "the stage map");
+  Click(70 + 60, 55 + 40);
+  const auto rightMark = Shows("DATA/CG/maru.png", 170, 170, 262, 150);
+  const auto wrongMark = Shows("DATA/CG/batu.png", 170, 170, 150, 150);
+
+  // The first question, answered right.
+  const Row* first = nullptr;
+  WaitFor([&](const Screenshot& s) { return !rightMark(s) && (first = shownRow(s)) != nullptr; },
+          "a question of the made quiz");
+  ASSERT_NE(first, nullptr);
+  const auto [rx, ry] = boxCentre(first->answer);
+  Click(rx, ry);
+  WaitFor(rightMark, "the right mark");
+
+  // The next one, answered wrong: the stage ends and the save is written.
+  const Row* second = nullptr;
+  WaitFor(
+      [&](const Screenshot& s) {
+        second = rightMark(s) ? nullptr : shownRow(s);
+        return second != nullptr && second != first;
+      },
+      "the next question");
+  ASSERT_NE(second, nullptr);
+  const auto [wx, wy] = boxCentre(second->answer == 1 ? 2 : 1);
+  Click(wx, wy);
+  WaitFor(wrongMark, "the wrong mark");
+  WaitFor(Shows("DATA/CG/title_button.png", 13, 420, 20, 40), "the game-over screen");
+
+  const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);
+  ASSERT_EQ(bytes.size(), SaveData::kFileSize);
+  SaveData save;
+  save.FillFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+  EXPECT_EQ(save.StatusOf(first->id), 2);
+  EXPECT_EQ(save.StatusOf(second->id), 1);
+  EXPECT_EQ(std::string(save.names[first->id - 1].data()), first->name);
+
+  // The album, on the page of the first question's photograph, then that photograph.
+  Click(13 + 20, 420 + 40);
+  WaitFor(Shows("DATA/CG/start.png", 206, 437, 7, 19), "the title again");
+  Click(309 + 40, 437 + 19);
+  const int id = first->id;
+  const std::string photo = "DATA/CG/PHOTO/photo" + std::to_string(id) + ".jpg";
+  const Rgb photoColour = ColourOf(photo);
+  const int slot = (id - 1) % 4;
+  const int frameX = slot % 2 == 0 ? 55 : 340;
+  const int frameY = slot < 2 ? 18 : 248;
+  const auto photoInSlot = [&](const Screenshot& s) {
+    return Near(s.At(frameX + 123, frameY + 95), photoColour, 20);
+  };
+  WaitFor(Shows("DATA/CG/next_button.png", 595, 435, 20, 20), "the album");
+  for (int page = 1; page < (id + 3) / 4; ++page) {
+    std::this_thread::sleep_for(300ms);
+    Click(595 + 20, 435 + 20);
+  }
+  WaitFor(photoInSlot, "the photograph on its album page");
+  Click(frameX + 20, frameY + 200);
+
+  const std::string number = std::to_string(id);
+  const auto map = Shows("DATA/CG/MAP/map" + number + ".png", 315, 37, 140, 40);
+  const auto note = Shows("DATA/CG/HUSEN/husen" + number + ".png", 55, 250, 200, 150);
+  WaitFor(
+      [&](const Screenshot& s) {
+        return Near(s.At(178, 112), photoColour, 20) && map(s) && note(s);
+      },
+      "the detail view with the map and the photograph's own note");
+  Click(65 + 16, 28 + 16);  // the magnifier: the photograph alone
+  WaitFor([&](const Screenshot& s) { return s.RegionIs(0, 0, 640, 480, photoColour, 20); },
+          "the enlarged photograph");
+}
+
+}  // namespace
