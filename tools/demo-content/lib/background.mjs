@@ -1,6 +1,7 @@
 // The demo's backdrop of the stage map, the quiz and the album: an old paper world map with a
 // compass, pale so that the album's black counters and the quiz banner stand out on it. It is
 // the background picture of the demo's source folder.
+import { PAPER_DEFS } from 'vorn-make-quiz/lib/fixed-pictures.mjs';
 import { svgDocument } from 'vorn-make-quiz/lib/svg.mjs';
 import { textElement } from 'vorn-make-quiz/lib/text.mjs';
 import { d3, shapes } from './geo.mjs';
@@ -18,18 +19,6 @@ export function backgroundSvg() {
     { type: 'Sphere' },
   );
   const path = d3.geoPath(projection);
-  const defs = `
-    <radialGradient id="paper" cx="0.5" cy="0.5" r="0.75">
-      <stop offset="0" stop-color="#f6ecd2"/><stop offset="1" stop-color="#d9c59a"/>
-    </radialGradient>
-    <filter id="grain" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.8" numOctaves="2" seed="5"/>
-      <feColorMatrix values="0 0 0 0 0.45  0 0 0 0 0.35  0 0 0 0 0.2  0 0 0 0.09 0"/>
-    </filter>
-    <filter id="stain" x="0" y="0" width="100%" height="100%">
-      <feTurbulence type="fractalNoise" baseFrequency="0.008" numOctaves="3" seed="9"/>
-      <feColorMatrix values="0 0 0 0 0.55  0 0 0 0 0.42  0 0 0 0 0.2  0 0 0 0.35 -0.08"/>
-    </filter>`;
   const compass = (cx, cy, r) =>
     `<g transform="translate(${cx} ${cy})" fill="#8a6d3b" fill-opacity="0.55" stroke="#6b5227" stroke-opacity="0.5">` +
     `<circle r="${r}" fill="none"/><circle r="${r * 0.8}" fill="none" stroke-dasharray="2 3"/>` +
@@ -50,5 +39,5 @@ export function backgroundSvg() {
     <rect width="${W}" height="${H}" filter="url(#grain)"/>
     ${compass(585, 400, 30)}
     <rect x="4" y="4" width="${W - 8}" height="${H - 8}" fill="none" stroke="#8a6d3b" stroke-opacity="0.6" stroke-width="2"/>`;
-  return svgDocument(W, H, body, defs);
+  return svgDocument(W, H, body, PAPER_DEFS);
 }

@@ -10,22 +10,10 @@ import { join } from 'node:path';
 import sharp from 'sharp';
 import { renderPng, svgDocument } from '../lib/svg.mjs';
 import { shiftJisBytes } from '../lib/shift-jis.mjs';
+import { STAGE_NAMES, WORDS } from '../test/fixture-source.mjs';
 
 const WIDTH = 4032;
 const HEIGHT = 3024;
-const FRUITS = [
-  'りんご',
-  'みかん',
-  'ぶどう',
-  'もも',
-  'なし',
-  'かき',
-  'くり',
-  'うめ',
-  'びわ',
-  'いちご',
-];
-const STAGES = ['くだもの', 'やさい', 'はな', 'とり'];
 
 // A scene: sky, ground and a round thing of the photo's own hue, with shading.
 function sceneSvg(n) {
@@ -79,8 +67,8 @@ async function writeSource(folder) {
     const path = join(folder, 'photos', `IMG_${1000 + n}.jpg`);
     if (!existsSync(path)) await writePhoto(n, path);
     const stage = Math.ceil(n / 20);
-    const name = `${FRUITS[n % FRUITS.length]}の${n}番`;
-    lines.push(`${stage},${name},photos/IMG_${1000 + n}.jpg,${STAGES[stage - 1]}の写真 ${n}`);
+    const name = `${WORDS[n % WORDS.length]}の${n}番`;
+    lines.push(`${stage},${name},photos/IMG_${1000 + n}.jpg,${STAGE_NAMES[stage - 1]}の写真 ${n}`);
   }
   writeFileSync(join(folder, 'quiz.csv'), shiftJisBytes(lines.join('\r\n') + '\r\n'));
   writeFileSync(
@@ -88,7 +76,7 @@ async function writeSource(folder) {
     [
       'title = "くだものクイズ"',
       'subtitle = "ためしに作ったクイズ"',
-      `stages = ${JSON.stringify(STAGES)}`,
+      `stages = ${JSON.stringify(STAGE_NAMES)}`,
     ].join('\n'),
   );
 }

@@ -21,10 +21,8 @@ function bigText(x, y, text, size, fill, stroke, anchor = 'middle', strokeWidth 
   );
 }
 
-// The backdrop of the stage map, the quiz and the album when the quiz brings none of its
-// own: old paper, pale so that the album's black counters and the quiz banner stand out.
-export function paperBackground() {
-  const defs = `
+// Old paper with grain and stains: the defs of the paper backdrops (url(#paper), #grain, #stain).
+export const PAPER_DEFS = `
     <radialGradient id="paper" cx="0.5" cy="0.5" r="0.75">
       <stop offset="0" stop-color="#f6ecd2"/><stop offset="1" stop-color="#d9c59a"/>
     </radialGradient>
@@ -36,6 +34,11 @@ export function paperBackground() {
       <feTurbulence type="fractalNoise" baseFrequency="0.008" numOctaves="3" seed="9"/>
       <feColorMatrix values="0 0 0 0 0.55  0 0 0 0 0.42  0 0 0 0 0.2  0 0 0 0.35 -0.08"/>
     </filter>`;
+
+// The backdrop of the stage map, the quiz and the album when the quiz brings none of its
+// own: old paper, pale so that the album's black counters and the quiz banner stand out.
+export function paperBackground() {
+  const defs = PAPER_DEFS;
   const body = `
     <rect width="${W}" height="${H}" fill="url(#paper)"/>
     <rect width="${W}" height="${H}" filter="url(#stain)"/>

@@ -16,8 +16,8 @@ export function placeColour(n) {
   return { r: LEVELS[i % 5], g: LEVELS[Math.floor(i / 5) % 5], b: LEVELS[Math.floor(i / 25) % 5] };
 }
 
-const STAGE_NAMES = ['くだもの', 'やさい', 'はな', 'とり'];
-const WORDS = [
+export const STAGE_NAMES = ['くだもの', 'やさい', 'はな', 'とり'];
+export const WORDS = [
   'りんご',
   'みかん',
   'ぶどう',
