@@ -23,7 +23,6 @@ constexpr Position kCounter{5, 5};
 constexpr int kCounterFontSize = 16;
 constexpr int kPageCount = 15;
 constexpr int kPageCountWithLastStage = 20;
-constexpr int kLastStage = 4;
 
 }  // namespace
 
@@ -49,11 +48,11 @@ void Album::Init(MouseState* mouseState) {
 }
 
 int Album::PageCount() const {
-  return saveData.progress == kLastStage ? kPageCountWithLastStage : kPageCount;
+  return saveData.IsStageOpen(SaveData::kLastStage) ? kPageCountWithLastStage : kPageCount;
 }
 
 bool Album::IsFound(int photo) const {
-  return saveData.StatusOf(photo) >= 1;
+  return saveData.WasShown(photo);
 }
 
 void Album::Draw() {
@@ -93,7 +92,7 @@ void Album::DrawDetailView() {
   DrawImage(kPlus.x, kPlus.y, plusImage, 1);
   DrawImage(kMap.x, kMap.y, mapImage, 1);
   DrawImage(kDetailPin.x, kDetailPin.y, slotPins[2], 1);
-  const bool answeredRight = saveData.StatusOf(selectedPhoto) == 2;
+  const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
   DrawImage(kStickyNote.x, kStickyNote.y, answeredRight ? stickyNote : questionMarkNote, 1);
   DrawCounter(PageCount() == kPageCount ? "%d/60" : "%d/80", selectedPhoto);
 }
@@ -197,4 +196,3 @@ void Album::AddButtonAreas() {
   AddButtonArea("close", kClose.x, kClose.y, closeButton);
   AddButtonArea("back", kBack.x, kBack.y, backButton);
 }
-

@@ -28,7 +28,7 @@ class Album : public BaseScene {
   // The photo frame, photograph (into slot 1), map and sticky note of selectedPhoto.
   void LoadPhotoDetail();
 
-  // 15, or 20 once the fourth stage is open.
+  // 15, or 20 once the last stage is open (as the stage map opens it).
   int PageCount() const;
   // Whether the question of a photo number has been shown, so its photograph is found.
   bool IsFound(int photo) const;

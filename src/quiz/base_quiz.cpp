@@ -205,10 +205,7 @@ void BaseQuiz::NextQuestion() {
     LoadQuestion(order[questionIndex]);
     return;
   }
-  if (data.clearProgress != 0 && save.progress < data.clearProgress) {
-    save.progress = data.clearProgress;
-    save.unlockPending = 2;
-  }
+  if (data.clearProgress != 0) save.OpenStage(data.clearProgress);
   state = QuizState::StageClear;
   save.Write();
   timer.Begin(kStageClearMs);

@@ -55,7 +55,7 @@ void StageSelect::Init(MouseState* mouseState, SceneManager* manager) {
   save.LoadOrCreate();
   for (int stage = 1; stage <= kStages; ++stage) {
     const StageButton& button = kStageButtons[stage - 1];
-    if (IsOpen(stage)) {
+    if (save.IsStageOpen(stage)) {
       stagePicture[stage - 1].Load(button.openPicture);
       AddButtonArea(button.area, button.x, button.y, stagePicture[stage - 1]);
     } else if (button.closedPicture != nullptr) {
@@ -72,15 +72,11 @@ void StageSelect::Init(MouseState* mouseState, SceneManager* manager) {
   selectedStage = manager != nullptr ? &manager->selectedStage : nullptr;
   if (selectedStage != nullptr) *selectedStage = 0;
 
-  if (save.unlockPending == 2) {
+  if (save.HasUnlockToAnnounce()) {
     Play(unlockSound);
-    save.unlockPending = 1;
+    save.MarkUnlockAnnounced();
     save.Write();
   }
-}
-
-bool StageSelect::IsOpen(int stage) const {
-  return stage == 1 || save.progress >= stage;
 }
 
 SceneId StageSelect::Update() {

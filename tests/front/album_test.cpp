@@ -164,13 +164,14 @@ TEST(Album, ButtonAreasTakeTheSizesOfTheirPictures) {
   }
 }
 
-// The number of pages follows progress: 20 only once the fourth stage is open.
+// The number of pages follows progress: 20 only once the fourth stage is open, which a
+// damaged progress above 4 opens on the stage map too.
 TEST(Album, PagesWrapAroundAtTheLastPageOfTheProgress) {
   struct Case {
     int progress;
     int pages;
   };
-  for (Case c : {Case{1, 15}, Case{3, 15}, Case{4, 20}}) {
+  for (Case c : {Case{1, 15}, Case{3, 15}, Case{4, 20}, Case{9, 20}, Case{0, 15}}) {
     SCOPED_TRACE("progress " + std::to_string(c.progress));
     AlbumVisit v;
     v.Enter(c.progress, {});

@@ -411,4 +411,83 @@ TEST_F(SaveDataTest, IdsOutsideOneToEightyTouchNothing) {
   EXPECT_EQ(save.ToBytes(), before);
 }
 
+// What the scenes ask of a status, for the numbers the game stores and for those a damaged
+// file may hold.
+TEST_F(SaveDataTest, AStatusReadsAsShownAndAsAnsweredRight) {
+  struct Case {
+    std::int32_t stored;
+    bool shown;
+    bool answeredRight;
+  };
+  for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true},
+                 Case{3, true, false}, Case{0x7F7F7F7F, true, false}, Case{-1, false, false}}) {
+    SaveData save;
+    save.status[12] = c.stored;  // id 13
+    EXPECT_EQ(save.WasShown(13), c.shown) << "status " << c.stored;
+    EXPECT_EQ(save.WasAnsweredRight(13), c.answeredRight) << "status " << c.stored;
+    EXPECT_FALSE(save.WasShown(14)) << "status " << c.stored;
+  }
+}
+
+TEST_F(SaveDataTest, StageOneIsAlwaysOpenAndTheOthersOnceProgressReachesThem) {
+  struct Case {
+    std::int32_t progress;
+    std::vector<int> open;
+  };
+  const Case cases[] = {{0, {1}},          {1, {1}},          {2, {1, 2}}, {3, {1, 2, 3}},
+                        {4, {1, 2, 3, 4}}, {9, {1, 2, 3, 4}}, {-5, {1}}};
+  for (const Case& c : cases) {
+    SaveData save;
+    save.progress = c.progress;
+    std::vector<int> open;
+    for (int stage = 1; stage <= 4; ++stage) {
+      if (save.IsStageOpen(stage)) open.push_back(stage);
+    }
+    EXPECT_EQ(open, c.open) << "progress " << c.progress;
+  }
+}
+
+// The bytes of progress and unlockPending after a clear opened (or did not open) a stage.
+TEST_F(SaveDataTest, OpeningAStageRaisesProgressAndLeavesAnUnlockToAnnounce) {
+  struct Case {
+    std::int32_t progress;
+    std::int32_t unlockPending;
+    int opened;
+    bool opens;
+    std::int32_t progressAfter;
+    std::int32_t unlockAfter;
+  };
+  const Case cases[] = {
+      {1, 0, 2, true, 2, 2},   // a first clear of stage 1 in a new save
+      {2, 1, 3, true, 3, 2},   // of stage 2, after the map announced stage 2
+      {3, 1, 3, false, 3, 1},  // stage 2 cleared again
+      {4, 1, 2, false, 4, 1},  // stage 1 cleared while everything is open
+      {4, 2, 4, false, 4, 2},  // an announcement still waiting stays
+  };
+  for (const Case& c : cases) {
+    SaveData save;
+    save.progress = c.progress;
+    save.unlockPending = c.unlockPending;
+    EXPECT_EQ(save.OpenStage(c.opened), c.opens) << "stage " << c.opened;
+    const auto bytes = save.ToBytes();
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_EQ(stored.substr(0, 4), LittleEndian(c.progressAfter)) << "stage " << c.opened;
+    EXPECT_EQ(stored.substr(20804, 4), LittleEndian(c.unlockAfter)) << "stage " << c.opened;
+  }
+}
+
+TEST_F(SaveDataTest, OnlyAPendingUnlockIsToBeAnnouncedAndAnnouncingStoresOne) {
+  for (std::int32_t stored : {0, 1, 2, 3}) {
+    SaveData save;
+    save.unlockPending = stored;
+    EXPECT_EQ(save.HasUnlockToAnnounce(), stored == 2) << stored;
+  }
+  SaveData save;
+  save.unlockPending = 2;
+  save.MarkUnlockAnnounced();
+  EXPECT_FALSE(save.HasUnlockToAnnounce());
+  const auto bytes = save.ToBytes();
+  EXPECT_EQ(std::string(bytes.begin() + 20804, bytes.end()), LittleEndian(1));
+}
+
 }  // namespace
