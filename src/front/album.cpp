@@ -1,26 +1,15 @@
 #include "front/album.h"
 
+#include "front/album_layout.h"
 #include "front/album_pictures.h"
 #include "platform/kit.h"
 #include "shell/colors.h"
 
 using namespace album_pictures;
+using namespace album_layout;
 
 namespace {
 
-struct Position {
-  int x, y;
-};
-
-constexpr Position kNext{595, 435};
-constexpr Position kBack{10, 435};
-constexpr Position kClose{600, 5};
-constexpr Position kPlus{65, 28};
-constexpr Position kMap{315, 37};
-constexpr Position kDetailPin{431, 10};  // the yellow pin on the map
-constexpr Position kStickyNote{55, 250};
-constexpr Position kCounter{5, 5};
-constexpr int kCounterFontSize = 16;
 constexpr int kPageCount = 15;
 constexpr int kPageCountWithLastStage = 20;
 
@@ -31,11 +20,11 @@ void Album::Init(MouseState* mouseState) {
   page = 1;
   viewMode = kPageView;
 
-  background.Load("DATA/CG/bg.png");
-  nextButton.Load("DATA/CG/next_button.png");
-  closeButton.Load("DATA/CG/close_button.png");
-  backButton.Load("DATA/CG/back_button.png");
-  plusImage.Load("DATA/CG/plus.png");
+  background.Load(kBackground.path);
+  nextButton.Load(kNextButton.picture);
+  closeButton.Load(kCloseButton.picture);
+  backButton.Load(kBackButton.picture);
+  plusImage.Load(kPlusButton.picture);
   questionMarkNote.Load(kQuestionMarkNotePath);
 
   enterSound.Load("DATA/SOUND/SE/enter.wav");
@@ -56,7 +45,7 @@ bool Album::IsFound(int photo) const {
 }
 
 void Album::Draw() {
-  DrawImage(0, 0, background, 0);
+  DrawImage(kBackground.at.x, kBackground.at.y, background, 0);
   if (viewMode == kEnlargedView) {
     DrawImage(0, 0, slotPhotos[0], 1);
     return;
@@ -66,9 +55,9 @@ void Album::Draw() {
   } else {
     DrawDetailView();
   }
-  DrawImage(kNext.x, kNext.y, nextButton, 1);
-  DrawImage(kBack.x, kBack.y, backButton, 1);
-  DrawImage(kClose.x, kClose.y, closeButton, 1);
+  DrawImage(kNextButton.at.x, kNextButton.at.y, nextButton, 1);
+  DrawImage(kBackButton.at.x, kBackButton.at.y, backButton, 1);
+  DrawImage(kCloseButton.at.x, kCloseButton.at.y, closeButton, 1);
 }
 
 void Album::DrawPageView() {
@@ -83,32 +72,31 @@ void Album::DrawPageView() {
   DrawCounter(PageCount() == kPageCount ? "%d/15" : "%d/20", page);
 }
 
-// The selected photograph stands where slot 1 does on a page, beside its map.
 void Album::DrawDetailView() {
-  const SlotLayout& first = Slot(1);
-  DrawImage(first.frameX, first.frameY, photoFrame, 1);
-  DrawImageStretched(first.photoX1, first.photoY1, first.photoX2, first.photoY2, slotPhotos[0], 0);
-  DrawImage(first.pinX, first.pinY, slotPins[0], 1);
-  DrawImage(kPlus.x, kPlus.y, plusImage, 1);
-  DrawImage(kMap.x, kMap.y, mapImage, 1);
-  DrawImage(kDetailPin.x, kDetailPin.y, slotPins[2], 1);
+  DrawImage(kPhotoFrameAt.x, kPhotoFrameAt.y, photoFrame, 1);
+  DrawImageStretched(kDetailSlot.photoX1, kDetailSlot.photoY1, kDetailSlot.photoX2,
+                     kDetailSlot.photoY2, slotPhotos[0], 0);
+  DrawImage(kPhotoPin.at.x, kPhotoPin.at.y, slotPins[0], 1);
+  DrawImage(kPlusButton.at.x, kPlusButton.at.y, plusImage, 1);
+  DrawImage(kMapAt.x, kMapAt.y, mapImage, 1);
+  DrawImage(kMapPin.at.x, kMapPin.at.y, slotPins[2], 1);
   const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
-  DrawImage(kStickyNote.x, kStickyNote.y, answeredRight ? stickyNote : questionMarkNote, 1);
+  DrawImage(kStickyNoteAt.x, kStickyNoteAt.y, answeredRight ? stickyNote : questionMarkNote, 1);
   DrawCounter(PageCount() == kPageCount ? "%d/60" : "%d/80", selectedPhoto);
 }
 
 void Album::DrawCounter(const char* format, int value) {
   SetDefaultFontSize(kCounterFontSize);
-  DrawFormattedText(kCounter.x, kCounter.y, Black, format, value);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, Black, format, value);
 }
 
 void Album::Input() {
   if (!Clicked()) return;
-  if (HitTest("next")) {
+  if (HitTest(kNextButton.area)) {
     NextClicked();
-  } else if (HitTest("back")) {
+  } else if (HitTest(kBackButton.area)) {
     BackClicked();
-  } else if (HitTest("close")) {
+  } else if (HitTest(kCloseButton.area)) {
     CloseClicked();
   } else if (HitTest("photo1")) {
     OpenPhoto(1);
@@ -118,9 +106,9 @@ void Album::Input() {
     OpenPhoto(3);
   } else if (HitTest("photo4")) {
     OpenPhoto(4);
-  } else if (HitTest("plus")) {
+  } else if (HitTest(kPlusButton.area)) {
     ShowEnlargedView();
-  } else if (HitTest("photo")) {
+  } else if (HitTest(kEnlargedArea)) {
     PlaySoundHandle(closeSound, 1, 1);
     ShowDetailView();
   }
@@ -168,7 +156,7 @@ void Album::OpenPhoto(int slot) {
 void Album::ShowDetailView() {
   ClearColliders();
   AddButtonAreas();
-  AddButtonArea("plus", kPlus.x, kPlus.y, plusImage);
+  AddButtonArea(kPlusButton, plusImage);
   viewMode = kDetailView;
   LoadPhotoDetail();
 }
@@ -178,7 +166,7 @@ void Album::ShowEnlargedView() {
   PlaySoundHandle(enterSound, 1, 1);
   viewMode = kEnlargedView;
   ClearColliders();
-  AddCollider("photo", 0, 0, 640, 480);
+  AddCollider(kEnlargedArea, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 // Searches all 80 photo numbers, whatever the number of pages.
@@ -192,7 +180,7 @@ int Album::StepFoundPhoto(int step) const {
 }
 
 void Album::AddButtonAreas() {
-  AddButtonArea("next", kNext.x, kNext.y, nextButton);
-  AddButtonArea("close", kClose.x, kClose.y, closeButton);
-  AddButtonArea("back", kBack.x, kBack.y, backButton);
+  AddButtonArea(kNextButton, nextButton);
+  AddButtonArea(kCloseButton, closeButton);
+  AddButtonArea(kBackButton, backButton);
 }

@@ -1,35 +1,26 @@
 #include "front/start.h"
 
+#include "front/title_layout.h"
 #include "platform/kit.h"
 
-namespace {
-
-constexpr int kButtonTop = 437;
-constexpr int kStartLeft = 206;
-constexpr int kAlbumLeft = 309;
-constexpr int kCreditLeft = 424;
-constexpr int kEndLeft = 544;
-
-}  // namespace
+using namespace title_layout;
 
 void Start::Init(MouseState* mouseState) {
   mouse = mouseState;
   showCredits = 0;
 
-  titleLogo.Load("DATA/CG/title_logo.png");
-  startButton.Load("DATA/CG/start.png");
-  albumButton.Load("DATA/CG/album.png");
-  creditButton.Load("DATA/CG/credit.png");
-  creditPages[0].Load("DATA/CG/credit_scene1.png");
-  creditPages[1].Load("DATA/CG/credit_scene2.png");
-  creditPages[2].Load("DATA/CG/credit_scene3.png");
-  endButton.Load("DATA/CG/end.png");
+  titleLogo.Load(kLogo.path);
+  startButton.Load(kStartButton.picture);
+  albumButton.Load(kAlbumButton.picture);
+  creditButton.Load(kCreditButton.picture);
+  for (std::size_t i = 0; i < kCreditPages.size(); ++i) creditPages[i].Load(kCreditPages[i]);
+  endButton.Load(kEndButton.picture);
   creditImage = creditPages[0];
 
-  AddButtonArea("start", kStartLeft, kButtonTop, startButton);
-  AddButtonArea("album", kAlbumLeft, kButtonTop, albumButton);
-  AddButtonArea("credit", kCreditLeft, kButtonTop, creditButton);
-  AddButtonArea("end", kEndLeft, kButtonTop, endButton);
+  AddButtonArea(kStartButton, startButton);
+  AddButtonArea(kAlbumButton, albumButton);
+  AddButtonArea(kCreditButton, creditButton);
+  AddButtonArea(kEndButton, endButton);
 
   enterSound.Load("DATA/SOUND/SE/enter.wav");
   closeSound.Load("DATA/SOUND/SE/close.wav");
@@ -55,11 +46,11 @@ void Start::Draw() {
     return;
   }
   DrawImage(0, 0, background, 0);
-  DrawImage(0, 5, titleLogo, 1);
-  DrawImage(kStartLeft, kButtonTop, startButton, 1);
-  DrawImage(kAlbumLeft, kButtonTop, albumButton, 1);
-  DrawImage(kCreditLeft, kButtonTop, creditButton, 1);
-  DrawImage(kEndLeft, kButtonTop, endButton, 1);
+  DrawImage(kLogo.at.x, kLogo.at.y, titleLogo, 1);
+  DrawImage(kStartButton.at.x, kStartButton.at.y, startButton, 1);
+  DrawImage(kAlbumButton.at.x, kAlbumButton.at.y, albumButton, 1);
+  DrawImage(kCreditButton.at.x, kCreditButton.at.y, creditButton, 1);
+  DrawImage(kEndButton.at.x, kEndButton.at.y, endButton, 1);
 }
 
 void Start::Input() {
@@ -68,16 +59,16 @@ void Start::Input() {
     TurnCreditPage();
     return;
   }
-  if (HitTest("start")) {
+  if (HitTest(kStartButton.area)) {
     PlaySoundHandle(enterSound, 1, 1);
     nextScene = SceneStageSelect;
-  } else if (HitTest("album")) {
+  } else if (HitTest(kAlbumButton.area)) {
     PlaySoundHandle(enterSound, 1, 1);
     nextScene = SceneAlbum;
-  } else if (HitTest("credit")) {
+  } else if (HitTest(kCreditButton.area)) {
     PlaySoundHandle(enterSound, 1, 1);
     showCredits = 1;
-  } else if (HitTest("end")) {
+  } else if (HitTest(kEndButton.area)) {
     PlaySoundHandle(closeSound, 1, 1);
     ClearColliders();
     timer.Begin(1000);

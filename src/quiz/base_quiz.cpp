@@ -6,19 +6,16 @@
 
 #include "platform/kit.h"
 #include "quiz/question_lookup.h"
+#include "quiz/quiz_layout.h"
 #include "shell/colors.h"
+
+using namespace quiz_layout;
 
 namespace {
 
 constexpr int kMarkMs = 1000;
 constexpr int kStageClearMs = 2000;
-constexpr int kMarkLeft = 170;
-constexpr int kMarkTop = 170;
-constexpr int kTitleLeft = 13;
-constexpr int kTitleTop = 420;
-constexpr int kTitleWidth = 200;
-constexpr int kTitleHeight = 70;
-constexpr int kScreenMiddle = 320;
+constexpr int kScreenMiddle = kScreenWidth / 2;
 
 std::string ChoiceAreaName(int choice) {
   return "cg" + std::to_string(choice);
@@ -38,14 +35,14 @@ void DrawCentred(int y, const char* text) {
 
 BaseQuiz::BaseQuiz(MouseState* mouseState, const QuizVariantData& variantData)
     : data(variantData), mouse(mouseState) {
-  backdrop.Load("DATA/CG/bg.png");
-  questionBoard.Load("DATA/CG/question.png");
-  pin.Load("DATA/CG/pin_blue.png");
-  rightMark.Load("DATA/CG/maru.png");
-  wrongMark.Load("DATA/CG/batu.png");
-  stageClearPicture.Load("DATA/CG/stageclear.png");
-  gameOverPicture.Load("DATA/CG/gameover.png");
-  titleButton.Load("DATA/CG/title_button.png");
+  backdrop.Load(kBackground.path);
+  questionBoard.Load(kQuestionBoard.path);
+  pin.Load(kBoardPin.path);
+  rightMark.Load(kRightMark.path);
+  wrongMark.Load(kWrongMark.path);
+  stageClearPicture.Load(kStageClear.path);
+  gameOverPicture.Load(kGameOver.path);
+  titleButton.Load(kTitleButton.path);
 
   PlayMusicFile("DATA/SOUND/BGM/quiz.ogg", 3);
 
@@ -70,9 +67,9 @@ void BaseQuiz::Init() {
 }
 
 void BaseQuiz::DrawBackdrop() const {
-  DrawImage(0, 0, backdrop, 0);
-  DrawImage(75, 18, questionBoard, 1);
-  DrawImage(305, 3, pin, 1);
+  DrawImage(kBackground.at.x, kBackground.at.y, backdrop, 0);
+  DrawImage(kQuestionBoard.at.x, kQuestionBoard.at.y, questionBoard, 1);
+  DrawImage(kBoardPin.at.x, kBoardPin.at.y, pin, 1);
 }
 
 void BaseQuiz::Draw() {
@@ -83,28 +80,28 @@ void BaseQuiz::Draw() {
   for (int k = 0; k < data.choices; ++k) {
     DrawImage(data.boxes[k].x, data.boxes[k].y, letterPicture[k], 1);
   }
-  SetDefaultFontSize(17);
-  DrawFormattedText(90, 33, White, "%d/20問目", questionIndex + 1);
-  SetDefaultFontSize(28);
-  DrawCentred(60, row.text);
-  DrawCentred(100, "はどれでしょう？");
+  SetDefaultFontSize(kCounterFontSize);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, White, "%d/20問目", questionIndex + 1);
+  SetDefaultFontSize(kQuestionFontSize);
+  DrawCentred(kNameLineY, row.text);
+  DrawCentred(kQuestionLineY, "はどれでしょう？");
 
   switch (state) {
     case QuizState::Right:
-      DrawImage(kMarkLeft, kMarkTop, rightMark, 1);
+      DrawImage(kRightMark.at.x, kRightMark.at.y, rightMark, 1);
       break;
     case QuizState::Wrong:
-      DrawImage(kMarkLeft, kMarkTop, wrongMark, 1);
+      DrawImage(kWrongMark.at.x, kWrongMark.at.y, wrongMark, 1);
       break;
     case QuizState::StageClear:
-      DrawImage(0, 0, stageClearPicture, 1);
+      DrawImage(kStageClear.at.x, kStageClear.at.y, stageClearPicture, 1);
       break;
     case QuizState::GameOver:
-      DrawImage(0, 0, gameOverPicture, 1);
-      DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
+      DrawImage(kGameOver.at.x, kGameOver.at.y, gameOverPicture, 1);
+      DrawImage(kTitleButton.at.x, kTitleButton.at.y, titleButton, 1);
       break;
     case QuizState::Answering:
-      if (questionUnreadable) DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
+      if (questionUnreadable) DrawImage(kTitleButton.at.x, kTitleButton.at.y, titleButton, 1);
       break;
   }
 }
@@ -119,7 +116,7 @@ void BaseQuiz::Input() {
       return;
     }
   }
-  if (HitTest("title")) {
+  if (HitTest(kTitleArea)) {
     Play(enterSound);
     nextScene = SceneStart;
   }
@@ -175,7 +172,11 @@ void BaseQuiz::ShowNoQuestion() {
   row = QuestionRow{};
   for (OwnedImage& picture : choicePicture) picture.Reset();
   questionUnreadable = true;
-  AddCollider("title", kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
+  AddTitleArea();
+}
+
+void BaseQuiz::AddTitleArea() {
+  AddCollider(kTitleArea, kTitleButton.at.x, kTitleButton.at.y, kTitleAreaWidth, kTitleAreaHeight);
 }
 
 void BaseQuiz::JudgeAnswer(int choice) {
@@ -194,7 +195,7 @@ void BaseQuiz::NextQuestion() {
   if (state != QuizState::Right) {
     state = QuizState::GameOver;
     save.Write();
-    AddCollider("title", kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
+    AddTitleArea();
     Play(gameOverSound);
     return;
   }

@@ -89,5 +89,7 @@ class BaseQuiz : public ColliderManager {
   // A question that could not be read: nothing of an earlier question stays on screen,
   // nothing is recorded, and only the title button can be clicked.
   void ShowNoQuestion();
+  // The game-over screen's title button, and the way out under an unreadable question.
+  void AddTitleArea();
   void RunClearAction();
 };

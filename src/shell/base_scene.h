@@ -4,6 +4,7 @@
 #include "shell/collider_manager.h"
 #include "shell/mouse_state.h"
 #include "shell/scene_id.h"
+#include "shell/screen_layout.h"
 
 class SceneManager;
 
@@ -34,4 +35,7 @@ class BaseScene : public ColliderManager {
   // A click area at (x, y) of the size of a button's picture; a picture that failed to
   // load gives an area that nothing hits.
   void AddButtonArea(const char* name, int x, int y, int image);
+  void AddButtonArea(const ButtonLayout& button, int image) {
+    AddButtonArea(button.area, button.at.x, button.at.y, image);
+  }
 };
