@@ -1,9 +1,12 @@
 #include "front/album.h"
 
+#include <string>
+
 #include "front/album_layout.h"
 #include "front/album_pictures.h"
 #include "platform/kit.h"
 #include "shell/colors.h"
+#include "shell/sound_effect.h"
 
 using namespace album_pictures;
 using namespace album_layout;
@@ -69,7 +72,7 @@ void Album::DrawPageView() {
                        slotPhotos[i], 0);
     DrawImage(layout.pinX, layout.pinY, slotPins[i], 1);
   }
-  DrawCounter(PageCount() == kPageCount ? "%d/15" : "%d/20", page);
+  DrawCounter(page, PageCount());
 }
 
 void Album::DrawDetailView() {
@@ -82,12 +85,13 @@ void Album::DrawDetailView() {
   DrawImage(kMapPin.at.x, kMapPin.at.y, slotPins[2], 1);
   const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
   DrawImage(kStickyNoteAt.x, kStickyNoteAt.y, answeredRight ? stickyNote : questionMarkNote, 1);
-  DrawCounter(PageCount() == kPageCount ? "%d/60" : "%d/80", selectedPhoto);
+  DrawCounter(selectedPhoto, PageCount() * kSlotsPerPage);
 }
 
-void Album::DrawCounter(const char* format, int value) {
+void Album::DrawCounter(int value, int total) {
+  const std::string format = "%d/" + std::to_string(total);
   SetDefaultFontSize(kCounterFontSize);
-  DrawFormattedText(kCounterAt.x, kCounterAt.y, Black, format, value);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, Black, format.c_str(), value);
 }
 
 void Album::Input() {
@@ -109,13 +113,13 @@ void Album::Input() {
   } else if (HitTest(kPlusButton.area)) {
     ShowEnlargedView();
   } else if (HitTest(kEnlargedArea)) {
-    PlaySoundHandle(closeSound, 1, 1);
+    PlaySoundEffect(closeSound);
     ShowDetailView();
   }
 }
 
 void Album::NextClicked() {
-  PlaySoundHandle(pageSound, 1, 1);
+  PlaySoundEffect(pageSound);
   if (viewMode == kPageView) {
     if (++page > PageCount()) page = 1;
     LoadPage();
@@ -126,7 +130,7 @@ void Album::NextClicked() {
 }
 
 void Album::BackClicked() {
-  PlaySoundHandle(pageSound, 1, 1);
+  PlaySoundEffect(pageSound);
   if (viewMode == kPageView) {
     if (--page < 1) page = PageCount();
     LoadPage();
@@ -137,7 +141,7 @@ void Album::BackClicked() {
 }
 
 void Album::CloseClicked() {
-  PlaySoundHandle(closeSound, 1, 1);
+  PlaySoundEffect(closeSound);
   if (viewMode == kPageView) {
     nextScene = SceneStart;
     return;
@@ -148,7 +152,7 @@ void Album::CloseClicked() {
 }
 
 void Album::OpenPhoto(int slot) {
-  PlaySoundHandle(enterSound, 1, 1);
+  PlaySoundEffect(enterSound);
   selectedPhoto = PhotoOnPage(page, slot);
   ShowDetailView();
 }
@@ -163,7 +167,7 @@ void Album::ShowDetailView() {
 
 // The only click area left covers the whole screen: any click goes back.
 void Album::ShowEnlargedView() {
-  PlaySoundHandle(enterSound, 1, 1);
+  PlaySoundEffect(enterSound);
   viewMode = kEnlargedView;
   ClearColliders();
   AddCollider(kEnlargedArea, 0, 0, kScreenWidth, kScreenHeight);

@@ -56,7 +56,8 @@ class Album : public BaseScene {
  private:
   void DrawPageView();
   void DrawDetailView();
-  void DrawCounter(const char* format, int value);
+  // "value/total" at the top left.
+  void DrawCounter(int value, int total);
   void NextClicked();
   void BackClicked();
   void CloseClicked();

@@ -2,6 +2,7 @@
 
 #include "front/title_layout.h"
 #include "platform/kit.h"
+#include "shell/sound_effect.h"
 
 using namespace title_layout;
 
@@ -60,16 +61,16 @@ void Start::Input() {
     return;
   }
   if (HitTest(kStartButton.area)) {
-    PlaySoundHandle(enterSound, 1, 1);
+    PlaySoundEffect(enterSound);
     nextScene = SceneStageSelect;
   } else if (HitTest(kAlbumButton.area)) {
-    PlaySoundHandle(enterSound, 1, 1);
+    PlaySoundEffect(enterSound);
     nextScene = SceneAlbum;
   } else if (HitTest(kCreditButton.area)) {
-    PlaySoundHandle(enterSound, 1, 1);
+    PlaySoundEffect(enterSound);
     showCredits = 1;
   } else if (HitTest(kEndButton.area)) {
-    PlaySoundHandle(closeSound, 1, 1);
+    PlaySoundEffect(closeSound);
     ClearColliders();
     timer.Begin(1000);
   }
@@ -78,12 +79,12 @@ void Start::Input() {
 // A click anywhere turns the page; the click after the last page closes the credits.
 void Start::TurnCreditPage() {
   if (creditPage < 3) {
-    PlaySoundHandle(pageSound, 1, 1);
+    PlaySoundEffect(pageSound);
     creditImage = creditPages[creditPage];
     ++creditPage;
     return;
   }
-  PlaySoundHandle(closeSound, 1, 1);
+  PlaySoundEffect(closeSound);
   creditPage = 1;
   creditImage = creditPages[0];
   showCredits = 0;

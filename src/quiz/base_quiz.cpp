@@ -8,6 +8,7 @@
 #include "quiz/question_lookup.h"
 #include "quiz/quiz_layout.h"
 #include "shell/colors.h"
+#include "shell/sound_effect.h"
 
 using namespace quiz_layout;
 
@@ -16,13 +17,12 @@ namespace {
 constexpr int kMarkMs = 1000;
 constexpr int kStageClearMs = 2000;
 constexpr int kScreenMiddle = kScreenWidth / 2;
+// "n/20問目": the question's number in the stage.
+const std::string kQuestionCounterFormat =
+    "%d/" + std::to_string(BaseQuiz::kQuestionsPerStage) + "問目";
 
 std::string ChoiceAreaName(int choice) {
   return "cg" + std::to_string(choice);
-}
-
-void Play(int sound) {
-  PlaySoundHandle(sound, 1, 1);
 }
 
 // Draws text with its middle on the screen's middle at the current font size.
@@ -81,7 +81,8 @@ void BaseQuiz::Draw() {
     DrawImage(data.boxes[k].x, data.boxes[k].y, letterPicture[k], 1);
   }
   SetDefaultFontSize(kCounterFontSize);
-  DrawFormattedText(kCounterAt.x, kCounterAt.y, White, "%d/20問目", questionIndex + 1);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, White, kQuestionCounterFormat.c_str(),
+                    questionIndex + 1);
   SetDefaultFontSize(kQuestionFontSize);
   DrawCentred(kNameLineY, row.text);
   DrawCentred(kQuestionLineY, "はどれでしょう？");
@@ -117,7 +118,7 @@ void BaseQuiz::Input() {
     }
   }
   if (HitTest(kTitleArea)) {
-    Play(enterSound);
+    PlaySoundEffect(enterSound);
     nextScene = SceneStart;
   }
 }
@@ -165,7 +166,7 @@ void BaseQuiz::LoadQuestion(int id) {
     AddCollider(ChoiceAreaName(k + 1), box.x, box.y, box.width, box.height);
   }
   save.MarkShown(row.id, row.text);
-  Play(questionSound);
+  PlaySoundEffect(questionSound);
 }
 
 void BaseQuiz::ShowNoQuestion() {
@@ -181,10 +182,10 @@ void BaseQuiz::AddTitleArea() {
 
 void BaseQuiz::JudgeAnswer(int choice) {
   if (choice == row.answer) {
-    Play(rightSound);
+    PlaySoundEffect(rightSound);
     state = QuizState::Right;
   } else {
-    Play(wrongSound);
+    PlaySoundEffect(wrongSound);
     state = QuizState::Wrong;
   }
   ClearColliders();
@@ -196,7 +197,7 @@ void BaseQuiz::NextQuestion() {
     state = QuizState::GameOver;
     save.Write();
     AddTitleArea();
-    Play(gameOverSound);
+    PlaySoundEffect(gameOverSound);
     return;
   }
   save.MarkAnsweredRight(row.id);
@@ -210,7 +211,7 @@ void BaseQuiz::NextQuestion() {
   state = QuizState::StageClear;
   save.Write();
   timer.Begin(kStageClearMs);
-  Play(gameClearSound);
+  PlaySoundEffect(gameClearSound);
 }
 
 void BaseQuiz::RunClearAction() {

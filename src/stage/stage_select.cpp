@@ -2,6 +2,7 @@
 
 #include "platform/kit.h"
 #include "shell/scene_manager.h"
+#include "shell/sound_effect.h"
 #include "stage/stage_map_layout.h"
 
 using namespace stage_map_layout;
@@ -9,10 +10,6 @@ using namespace stage_map_layout;
 namespace {
 
 constexpr int kStartWaitMs = 1000;
-
-void Play(int sound) {
-  PlaySoundHandle(sound, 1, 1);
-}
 
 }  // namespace
 
@@ -44,7 +41,7 @@ void StageSelect::Init(MouseState* mouseState, SceneManager* manager) {
   if (selectedStage != nullptr) *selectedStage = 0;
 
   if (save.HasUnlockToAnnounce()) {
-    Play(unlockSound);
+    PlaySoundEffect(unlockSound);
     save.MarkUnlockAnnounced();
     save.Write();
   }
@@ -74,7 +71,7 @@ void StageSelect::Draw() {
 void StageSelect::Input() {
   if (!Clicked()) return;
   if (HitTest(kTitleButtonArea.area)) {
-    Play(enterSound);
+    PlaySoundEffect(enterSound);
     nextScene = SceneStart;
     return;
   }
@@ -89,7 +86,7 @@ void StageSelect::Input() {
 // The map stays while the start sound plays; without click areas nothing else can be
 // chosen meanwhile.
 void StageSelect::ChooseStage(int stage) {
-  Play(startSound);
+  PlaySoundEffect(startSound);
   ClearColliders();
   if (selectedStage != nullptr) *selectedStage = stage;
   timer.Begin(kStartWaitMs);

@@ -13,6 +13,7 @@
 
 #include "platform/fake/fake_kit.h"
 #include "support/fifo_trap.h"
+#include "support/save_file_difference.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,16 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSave = "DATA/SAVE/Save.dat";
-
-// "" when the two byte strings are equal, else where they first differ (a save file is
-// too long to print whole).
-std::string FirstDifference(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return "";
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) +
-         ", first difference at byte " + std::to_string(at);
-}
 
 std::string LittleEndian(std::uint32_t v) {
   return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
@@ -58,7 +49,7 @@ TEST_F(SaveDataTest, FieldsSitAtTheirOffsetsInLittleEndian) {
   expected[68 + 256 * 1] = 'A';                       // name of id 1 at offset 68 + 256 * 1
   expected[68 + 256 * 80 + 255] = 'Z';                // last byte of the name of id 80
   expected.replace(20804, 4, "\x04\x03\x02\x01", 4);  // unlockPending
-  EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.end()), expected), "");
+  EXPECT_EQ(SaveFileDifference(std::string(bytes.begin(), bytes.end()), expected), "");
 
   SaveData back;
   back.FillFromBytes(bytes.data(), bytes.size());
@@ -97,10 +88,10 @@ TEST_F(SaveDataTest, AShortFileFillsOnlyWhatItHolds) {
   EXPECT_EQ(save.progress, 4);
   EXPECT_EQ(save.StatusOf(24), 2);
   const auto bytes = save.ToBytes();
-  EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.begin() + 100), hundred), "");
+  EXPECT_EQ(SaveFileDifference(std::string(bytes.begin(), bytes.begin() + 100), hundred), "");
   EXPECT_TRUE(
       std::all_of(bytes.begin() + 100, bytes.end(), [](unsigned char b) { return b == 0; }));
-  EXPECT_EQ(FirstDifference(ReadFile(kSave), hundred), "");  // reading never rewrites it
+  EXPECT_EQ(SaveFileDifference(ReadFile(kSave), hundred), "");  // reading never rewrites it
 }
 
 TEST_F(SaveDataTest, ALongOrForeignFileIsReadToItsFirstRecordWithoutChecks) {
@@ -156,7 +147,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
   EXPECT_EQ(fake::DebugText(), "セーブエラーセーブエラー");  // same row: no line break
   EXPECT_EQ(save.progress, 4);                               // the record in memory stays
   if (fs::is_regular_file(kSave)) {
-    EXPECT_EQ(FirstDifference(ReadFile(kSave), old), "");
+    EXPECT_EQ(SaveFileDifference(ReadFile(kSave), old), "");
   }
   EXPECT_FALSE(fs::is_symlink("DATA/SAVE/Save.dat.tmp") ||
                fs::is_regular_file("DATA/SAVE/Save.dat.tmp"));
@@ -488,6 +479,35 @@ TEST_F(SaveDataTest, OnlyAPendingUnlockIsToBeAnnouncedAndAnnouncingStoresOne) {
   EXPECT_FALSE(save.HasUnlockToAnnounce());
   const auto bytes = save.ToBytes();
   EXPECT_EQ(std::string(bytes.begin() + 20804, bytes.end()), LittleEndian(1));
+}
+
+// The helper the save tests compare with must say which field differs, not only where.
+TEST(SaveFileDifference, NamesTheFirstFieldThatDiffersWithBothValues) {
+  SaveData base;
+  base.progress = 2;
+  const struct {
+    const char* name;
+    void (*change)(SaveData&);
+    const char* expected;
+  } cases[] = {
+      {"progress", [](SaveData& s) { s.progress = 4; }, "progress is 4, expected 2 (byte 0)"},
+      {"status", [](SaveData& s) { s.status[40] = 2; },
+       "status of id 41 is 2, expected 0 (byte 164)"},
+      {"name", [](SaveData& s) { s.names[79][0] = '\x82'; },
+       "name of id 80 is \"\\x82\", expected \"\" (byte 20548)"},
+      {"unlock", [](SaveData& s) { s.unlockPending = -1; },
+       "unlockPending is -1, expected 0 (byte 20804)"},
+  };
+  for (const auto& c : cases) {
+    SaveData changed = base;
+    c.change(changed);
+    EXPECT_EQ(SaveDifference(changed, base), c.expected) << c.name;
+    EXPECT_EQ(SaveDifference(base, base), "");
+  }
+  const auto bytes = base.ToBytes();
+  const std::string whole(bytes.begin(), bytes.end());
+  EXPECT_EQ(SaveFileDifference(whole.substr(0, 100), whole),
+            "the file is 100 bytes, expected 20808");
 }
 
 }  // namespace
