@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/owned_handle.h"
 #include "quiz/question_row.h"
@@ -86,6 +87,10 @@ class BaseQuiz : public ColliderManager {
   BaseQuiz(MouseState* mouseState, const QuizVariantData& variantData);
 
  private:
+  // Whether this frame's cursor is inside the first area called name.
+  bool HitTest(const std::string& name) const {
+    return mouse != nullptr && ColliderManager::HitTest(name, *mouse);
+  }
   // A question that could not be read: nothing of an earlier question stays on screen,
   // nothing is recorded, and only the title button can be clicked.
   void ShowNoQuestion();
