@@ -4,9 +4,16 @@
 
 namespace {
 
+// The largest float below 2^31 (2^31 - 128): float spacing is 128 there, so it is the last
+// float that still converts to an int. An edge past it (an area of huge width) is held
+// there, since converting a larger float to int is undefined.
+constexpr float kLargestIntFloat = 2147483520.0f;
+// -2^31 is exactly a float and exactly INT_MIN.
+constexpr float kSmallestIntFloat = -2147483648.0f;
+
 // The right and bottom edges are compared as whole pixels, cut toward zero.
 int TruncatedEdge(float edge) {
-  return static_cast<int>(std::clamp(edge, -2147483648.0f, 2147483520.0f));
+  return static_cast<int>(std::clamp(edge, kSmallestIntFloat, kLargestIntFloat));
 }
 
 }  // namespace
