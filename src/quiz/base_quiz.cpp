@@ -73,6 +73,7 @@ void BaseQuiz::DrawBackdrop() const {
 }
 
 void BaseQuiz::Draw() {
+  DrawBackdrop();
   for (int k = 0; k < data.choices; ++k) {
     const ChoiceBox& box = data.boxes[k];
     DrawImageStretched(box.x, box.y, box.x + box.width, box.y + box.height, choicePicture[k], 0);
