@@ -28,6 +28,8 @@ void Album::Init(MouseState* mouseState) {
   closeButton.Load(kCloseButton.picture);
   backButton.Load(kBackButton.picture);
   plusImage.Load(kPlusButton.picture);
+  photoPin.Load(kPhotoPin.path);
+  mapPin.Load(kMapPin.path);
   questionMarkNote.Load(kQuestionMarkNotePath);
 
   enterSound.Load("DATA/SOUND/SE/enter.wav");
@@ -50,7 +52,7 @@ bool Album::IsFound(int photo) const {
 void Album::Draw() {
   DrawImage(kBackground.at.x, kBackground.at.y, background, 0);
   if (viewMode == kEnlargedView) {
-    DrawImage(0, 0, slotPhotos[0], 1);
+    DrawImage(0, 0, detailPhoto, 1);
     return;
   }
   if (viewMode == kPageView) {
@@ -78,11 +80,11 @@ void Album::DrawPageView() {
 void Album::DrawDetailView() {
   DrawImage(kPhotoFrameAt.x, kPhotoFrameAt.y, photoFrame, 1);
   DrawImageStretched(kDetailSlot.photoX1, kDetailSlot.photoY1, kDetailSlot.photoX2,
-                     kDetailSlot.photoY2, slotPhotos[0], 0);
-  DrawImage(kPhotoPin.at.x, kPhotoPin.at.y, slotPins[0], 1);
+                     kDetailSlot.photoY2, detailPhoto, 0);
+  DrawImage(kPhotoPin.at.x, kPhotoPin.at.y, photoPin, 1);
   DrawImage(kPlusButton.at.x, kPlusButton.at.y, plusImage, 1);
   DrawImage(kMapAt.x, kMapAt.y, mapImage, 1);
-  DrawImage(kMapPin.at.x, kMapPin.at.y, slotPins[2], 1);
+  DrawImage(kMapPin.at.x, kMapPin.at.y, mapPin, 1);
   const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
   DrawImage(kStickyNoteAt.x, kStickyNoteAt.y, answeredRight ? stickyNote : questionMarkNote, 1);
   DrawCounter(selectedPhoto, PageCount() * kSlotsPerPage);
@@ -94,23 +96,29 @@ void Album::DrawCounter(int value, int total) {
   DrawFormattedText(kCounterAt.x, kCounterAt.y, Black, format.c_str(), value);
 }
 
+// The first area under the cursor wins: the three buttons, the found slots of a page, then
+// the detail view's plus button and the enlarged view's whole screen.
 void Album::Input() {
   if (!Clicked()) return;
   if (HitTest(kNextButton.area)) {
     NextClicked();
-  } else if (HitTest(kBackButton.area)) {
+    return;
+  }
+  if (HitTest(kBackButton.area)) {
     BackClicked();
-  } else if (HitTest(kCloseButton.area)) {
+    return;
+  }
+  if (HitTest(kCloseButton.area)) {
     CloseClicked();
-  } else if (HitTest("photo1")) {
-    OpenPhoto(1);
-  } else if (HitTest("photo2")) {
-    OpenPhoto(2);
-  } else if (HitTest("photo3")) {
-    OpenPhoto(3);
-  } else if (HitTest("photo4")) {
-    OpenPhoto(4);
-  } else if (HitTest(kPlusButton.area)) {
+    return;
+  }
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    if (HitTest(Slot(slot).area)) {
+      OpenPhoto(slot);
+      return;
+    }
+  }
+  if (HitTest(kPlusButton.area)) {
     ShowEnlargedView();
   } else if (HitTest(kEnlargedArea)) {
     PlaySoundEffect(closeSound);
@@ -149,6 +157,35 @@ void Album::CloseClicked() {
   page = PageOfPhoto(selectedPhoto);
   LoadPage();
   viewMode = kPageView;
+}
+
+// Only the save record decides which slots are found: a found slot gets its click area
+// even when its pictures fail to load.
+void Album::LoadPage() {
+  ClearColliders();
+  AddButtonAreas();
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    const int photo = PhotoOnPage(page, slot);
+    const SlotLayout& layout = Slot(slot);
+    const int i = slot - 1;
+    if (IsFound(photo)) {
+      slotFrames[i].Load(SlotFramePath(photo).c_str());
+      slotPhotos[i].Load(PhotoPath(photo).c_str());
+      slotPins[i].Load(layout.pinPath);
+      AddCollider(layout.area, layout.frameX, layout.frameY, kSlotAreaWidth, kSlotAreaHeight);
+    } else {
+      slotFrames[i].Load(kEmptyFramePath);
+      slotPhotos[i].Reset();
+      slotPins[i].Load(layout.pinPath);
+    }
+  }
+}
+
+void Album::LoadPhotoDetail() {
+  photoFrame.Load(PhotoFramePath(selectedPhoto).c_str());
+  detailPhoto.Load(PhotoPath(selectedPhoto).c_str());
+  mapImage.Load(MapPath(selectedPhoto).c_str());
+  stickyNote.Load(StickyNotePath(selectedPhoto).c_str());
 }
 
 void Album::OpenPhoto(int slot) {

@@ -304,13 +304,13 @@ TEST(Album, DetailStepsGoToTheNextFoundPhotographWithWrapAround) {
     v.EnterAlbum();
     v.Open(c.opened);
     for (int expected : c.steps) {
-      const int before = v.album().slotPhotos[0];
+      const int before = v.album().detailPhoto;
       fake::ClearRecords();
       c.forward ? v.ClickNext() : v.ClickBack();
       EXPECT_EQ(v.album().selectedPhoto, expected);
       EXPECT_EQ(v.album().viewMode, Album::kDetailView);
       EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kPage});
-      EXPECT_NE(v.album().slotPhotos[0].get(), before) << "the photograph is loaded again";
+      EXPECT_NE(v.album().detailPhoto.get(), before) << "the photograph is loaded again";
       v.game.Frame();
       EXPECT_EQ(PathsOf(fake::Screen())[2], album_pictures::PhotoPath(expected));
       EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::MapPath(expected), 315, 37));
