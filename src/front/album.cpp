@@ -1,29 +1,20 @@
 #include "front/album.h"
 
+#include <string>
+
+#include "front/album_layout.h"
 #include "front/album_pictures.h"
 #include "platform/kit.h"
 #include "shell/colors.h"
+#include "shell/sound_effect.h"
 
 using namespace album_pictures;
+using namespace album_layout;
 
 namespace {
 
-struct Position {
-  int x, y;
-};
-
-constexpr Position kNext{595, 435};
-constexpr Position kBack{10, 435};
-constexpr Position kClose{600, 5};
-constexpr Position kPlus{65, 28};
-constexpr Position kMap{315, 37};
-constexpr Position kDetailPin{431, 10};  // the yellow pin on the map
-constexpr Position kStickyNote{55, 250};
-constexpr Position kCounter{5, 5};
-constexpr int kCounterFontSize = 16;
 constexpr int kPageCount = 15;
 constexpr int kPageCountWithLastStage = 20;
-constexpr int kLastStage = 4;
 
 }  // namespace
 
@@ -32,11 +23,13 @@ void Album::Init(MouseState* mouseState) {
   page = 1;
   viewMode = kPageView;
 
-  background.Load("DATA/CG/bg.png");
-  nextButton.Load("DATA/CG/next_button.png");
-  closeButton.Load("DATA/CG/close_button.png");
-  backButton.Load("DATA/CG/back_button.png");
-  plusImage.Load("DATA/CG/plus.png");
+  background.Load(kBackground.path);
+  nextButton.Load(kNextButton.picture);
+  closeButton.Load(kCloseButton.picture);
+  backButton.Load(kBackButton.picture);
+  plusImage.Load(kPlusButton.picture);
+  photoPin.Load(kPhotoPin.path);
+  mapPin.Load(kMapPin.path);
   questionMarkNote.Load(kQuestionMarkNotePath);
 
   enterSound.Load("DATA/SOUND/SE/enter.wav");
@@ -49,17 +42,17 @@ void Album::Init(MouseState* mouseState) {
 }
 
 int Album::PageCount() const {
-  return saveData.progress == kLastStage ? kPageCountWithLastStage : kPageCount;
+  return saveData.IsStageOpen(SaveData::kLastStage) ? kPageCountWithLastStage : kPageCount;
 }
 
 bool Album::IsFound(int photo) const {
-  return saveData.StatusOf(photo) >= 1;
+  return saveData.WasShown(photo);
 }
 
 void Album::Draw() {
-  DrawImage(0, 0, background, 0);
+  DrawImage(kBackground.at.x, kBackground.at.y, background, 0);
   if (viewMode == kEnlargedView) {
-    DrawImage(0, 0, slotPhotos[0], 1);
+    DrawImage(0, 0, detailPhoto, 1);
     return;
   }
   if (viewMode == kPageView) {
@@ -67,9 +60,9 @@ void Album::Draw() {
   } else {
     DrawDetailView();
   }
-  DrawImage(kNext.x, kNext.y, nextButton, 1);
-  DrawImage(kBack.x, kBack.y, backButton, 1);
-  DrawImage(kClose.x, kClose.y, closeButton, 1);
+  DrawImage(kNextButton.at.x, kNextButton.at.y, nextButton, 1);
+  DrawImage(kBackButton.at.x, kBackButton.at.y, backButton, 1);
+  DrawImage(kCloseButton.at.x, kCloseButton.at.y, closeButton, 1);
 }
 
 void Album::DrawPageView() {
@@ -81,54 +74,60 @@ void Album::DrawPageView() {
                        slotPhotos[i], 0);
     DrawImage(layout.pinX, layout.pinY, slotPins[i], 1);
   }
-  DrawCounter(PageCount() == kPageCount ? "%d/15" : "%d/20", page);
+  DrawCounter(page, PageCount());
 }
 
-// The selected photograph stands where slot 1 does on a page, beside its map.
 void Album::DrawDetailView() {
-  const SlotLayout& first = Slot(1);
-  DrawImage(first.frameX, first.frameY, photoFrame, 1);
-  DrawImageStretched(first.photoX1, first.photoY1, first.photoX2, first.photoY2, slotPhotos[0], 0);
-  DrawImage(first.pinX, first.pinY, slotPins[0], 1);
-  DrawImage(kPlus.x, kPlus.y, plusImage, 1);
-  DrawImage(kMap.x, kMap.y, mapImage, 1);
-  DrawImage(kDetailPin.x, kDetailPin.y, slotPins[2], 1);
-  const bool answeredRight = saveData.StatusOf(selectedPhoto) == 2;
-  DrawImage(kStickyNote.x, kStickyNote.y, answeredRight ? stickyNote : questionMarkNote, 1);
-  DrawCounter(PageCount() == kPageCount ? "%d/60" : "%d/80", selectedPhoto);
+  DrawImage(kPhotoFrameAt.x, kPhotoFrameAt.y, photoFrame, 1);
+  DrawImageStretched(kDetailSlot.photoX1, kDetailSlot.photoY1, kDetailSlot.photoX2,
+                     kDetailSlot.photoY2, detailPhoto, 0);
+  DrawImage(kPhotoPin.at.x, kPhotoPin.at.y, photoPin, 1);
+  DrawImage(kPlusButton.at.x, kPlusButton.at.y, plusImage, 1);
+  DrawImage(kMapAt.x, kMapAt.y, mapImage, 1);
+  DrawImage(kMapPin.at.x, kMapPin.at.y, mapPin, 1);
+  const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
+  DrawImage(kStickyNoteAt.x, kStickyNoteAt.y, answeredRight ? stickyNote : questionMarkNote, 1);
+  DrawCounter(selectedPhoto, PageCount() * kSlotsPerPage);
 }
 
-void Album::DrawCounter(const char* format, int value) {
+void Album::DrawCounter(int value, int total) {
+  const std::string format = "%d/" + std::to_string(total);
   SetDefaultFontSize(kCounterFontSize);
-  DrawFormattedText(kCounter.x, kCounter.y, Black, format, value);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, Black, format.c_str(), value);
 }
 
+// The first area under the cursor wins: the three buttons, the found slots of a page, then
+// the detail view's plus button and the enlarged view's whole screen.
 void Album::Input() {
   if (!Clicked()) return;
-  if (HitTest("next")) {
+  if (HitTest(kNextButton.area)) {
     NextClicked();
-  } else if (HitTest("back")) {
+    return;
+  }
+  if (HitTest(kBackButton.area)) {
     BackClicked();
-  } else if (HitTest("close")) {
+    return;
+  }
+  if (HitTest(kCloseButton.area)) {
     CloseClicked();
-  } else if (HitTest("photo1")) {
-    OpenPhoto(1);
-  } else if (HitTest("photo2")) {
-    OpenPhoto(2);
-  } else if (HitTest("photo3")) {
-    OpenPhoto(3);
-  } else if (HitTest("photo4")) {
-    OpenPhoto(4);
-  } else if (HitTest("plus")) {
+    return;
+  }
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    if (HitTest(Slot(slot).area)) {
+      OpenPhoto(slot);
+      return;
+    }
+  }
+  if (HitTest(kPlusButton.area)) {
     ShowEnlargedView();
-  } else if (HitTest("photo")) {
-    PlaySoundHandle(closeSound, 1, 1);
+  } else if (HitTest(kEnlargedArea)) {
+    PlaySoundEffect(closeSound);
     ShowDetailView();
   }
 }
 
 void Album::NextClicked() {
-  PlaySoundHandle(pageSound, 1, 1);
+  PlaySoundEffect(pageSound);
   if (viewMode == kPageView) {
     if (++page > PageCount()) page = 1;
     LoadPage();
@@ -139,7 +138,7 @@ void Album::NextClicked() {
 }
 
 void Album::BackClicked() {
-  PlaySoundHandle(pageSound, 1, 1);
+  PlaySoundEffect(pageSound);
   if (viewMode == kPageView) {
     if (--page < 1) page = PageCount();
     LoadPage();
@@ -150,7 +149,7 @@ void Album::BackClicked() {
 }
 
 void Album::CloseClicked() {
-  PlaySoundHandle(closeSound, 1, 1);
+  PlaySoundEffect(closeSound);
   if (viewMode == kPageView) {
     nextScene = SceneStart;
     return;
@@ -160,8 +159,37 @@ void Album::CloseClicked() {
   viewMode = kPageView;
 }
 
+// Only the save record decides which slots are found: a found slot gets its click area
+// even when its pictures fail to load.
+void Album::LoadPage() {
+  ClearColliders();
+  AddButtonAreas();
+  for (int slot = 1; slot <= kSlotsPerPage; ++slot) {
+    const int photo = PhotoOnPage(page, slot);
+    const SlotLayout& layout = Slot(slot);
+    const int i = slot - 1;
+    if (IsFound(photo)) {
+      slotFrames[i].Load(SlotFramePath(photo).c_str());
+      slotPhotos[i].Load(PhotoPath(photo).c_str());
+      slotPins[i].Load(layout.pinPath);
+      AddCollider(layout.area, layout.frameX, layout.frameY, kSlotAreaWidth, kSlotAreaHeight);
+    } else {
+      slotFrames[i].Load(kEmptyFramePath);
+      slotPhotos[i].Reset();
+      slotPins[i].Load(layout.pinPath);
+    }
+  }
+}
+
+void Album::LoadPhotoDetail() {
+  photoFrame.Load(PhotoFramePath(selectedPhoto).c_str());
+  detailPhoto.Load(PhotoPath(selectedPhoto).c_str());
+  mapImage.Load(MapPath(selectedPhoto).c_str());
+  stickyNote.Load(StickyNotePath(selectedPhoto).c_str());
+}
+
 void Album::OpenPhoto(int slot) {
-  PlaySoundHandle(enterSound, 1, 1);
+  PlaySoundEffect(enterSound);
   selectedPhoto = PhotoOnPage(page, slot);
   ShowDetailView();
 }
@@ -169,17 +197,17 @@ void Album::OpenPhoto(int slot) {
 void Album::ShowDetailView() {
   ClearColliders();
   AddButtonAreas();
-  AddButtonArea("plus", kPlus.x, kPlus.y, plusImage);
+  AddButtonArea(kPlusButton, plusImage);
   viewMode = kDetailView;
   LoadPhotoDetail();
 }
 
 // The only click area left covers the whole screen: any click goes back.
 void Album::ShowEnlargedView() {
-  PlaySoundHandle(enterSound, 1, 1);
+  PlaySoundEffect(enterSound);
   viewMode = kEnlargedView;
   ClearColliders();
-  AddCollider("photo", 0, 0, 640, 480);
+  AddCollider(kEnlargedArea, 0, 0, kScreenWidth, kScreenHeight);
 }
 
 // Searches all 80 photo numbers, whatever the number of pages.
@@ -193,8 +221,7 @@ int Album::StepFoundPhoto(int step) const {
 }
 
 void Album::AddButtonAreas() {
-  AddButtonArea("next", kNext.x, kNext.y, nextButton);
-  AddButtonArea("close", kClose.x, kClose.y, closeButton);
-  AddButtonArea("back", kBack.x, kBack.y, backButton);
+  AddButtonArea(kNextButton, nextButton);
+  AddButtonArea(kCloseButton, closeButton);
+  AddButtonArea(kBackButton, backButton);
 }
-

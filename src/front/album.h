@@ -25,10 +25,10 @@ class Album : public BaseScene {
   void OpenPhoto(int slot);
   // The frames, photographs, pins and click areas of the four slots of page.
   void LoadPage();
-  // The photo frame, photograph (into slot 1), map and sticky note of selectedPhoto.
+  // The photo frame, photograph, map and sticky note of selectedPhoto.
   void LoadPhotoDetail();
 
-  // 15, or 20 once the fourth stage is open.
+  // 15, or 20 once the last stage is open (as the stage map opens it).
   int PageCount() const;
   // Whether the question of a photo number has been shown, so its photograph is found.
   bool IsFound(int photo) const;
@@ -36,8 +36,12 @@ class Album : public BaseScene {
   int page = 0;  // 1-based
   std::array<OwnedImage, 4> slotFrames;
   std::array<OwnedImage, 4> slotPins;    // blue, green, yellow, red
-  std::array<OwnedImage, 4> slotPhotos;  // empty when not found; slot 1 holds selectedPhoto
-                                         // in the detail and enlarged views
+  std::array<OwnedImage, 4> slotPhotos;  // empty when not found
+  // The detail view's (and the enlarged view's) photograph, and its two pins: one on the
+  // photo frame, one on the map.
+  OwnedImage detailPhoto;
+  OwnedImage photoPin;
+  OwnedImage mapPin;
   OwnedImage nextButton;
   OwnedImage backButton;
   OwnedImage closeButton;
@@ -56,7 +60,8 @@ class Album : public BaseScene {
  private:
   void DrawPageView();
   void DrawDetailView();
-  void DrawCounter(const char* format, int value);
+  // "value/total" at the top left.
+  void DrawCounter(int value, int total);
   void NextClicked();
   void BackClicked();
   void CloseClicked();

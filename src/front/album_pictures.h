@@ -32,8 +32,17 @@ struct SlotLayout {
 constexpr int kSlotAreaWidth = 255;
 constexpr int kSlotAreaHeight = 218;
 
+inline constexpr SlotLayout kSlots[kSlotsPerPage] = {
+    {"photo1", 55, 18, 65, 28, 291, 197, "DATA/CG/pin_blue.png", 162, 0},
+    {"photo2", 340, 18, 350, 28, 576, 197, "DATA/CG/pin_green.png", 447, 0},
+    {"photo3", 55, 248, 65, 258, 291, 427, "DATA/CG/pin_yellow.png", 162, 230},
+    {"photo4", 340, 248, 350, 258, 576, 427, "DATA/CG/pin_red.png", 447, 230},
+};
+
 // The layout of slot 1 to 4.
-const SlotLayout& Slot(int slot);
+constexpr const SlotLayout& Slot(int slot) {
+  return kSlots[slot - 1];
+}
 
 // The photo number that slot 1 to 4 of page 1, 2, ... holds.
 constexpr int PhotoOnPage(int page, int slot) {

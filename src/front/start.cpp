@@ -1,35 +1,27 @@
 #include "front/start.h"
 
+#include "front/title_layout.h"
 #include "platform/kit.h"
+#include "shell/sound_effect.h"
 
-namespace {
-
-constexpr int kButtonTop = 437;
-constexpr int kStartLeft = 206;
-constexpr int kAlbumLeft = 309;
-constexpr int kCreditLeft = 424;
-constexpr int kEndLeft = 544;
-
-}  // namespace
+using namespace title_layout;
 
 void Start::Init(MouseState* mouseState) {
   mouse = mouseState;
   showCredits = 0;
 
-  titleLogo.Load("DATA/CG/title_logo.png");
-  startButton.Load("DATA/CG/start.png");
-  albumButton.Load("DATA/CG/album.png");
-  creditButton.Load("DATA/CG/credit.png");
-  creditPages[0].Load("DATA/CG/credit_scene1.png");
-  creditPages[1].Load("DATA/CG/credit_scene2.png");
-  creditPages[2].Load("DATA/CG/credit_scene3.png");
-  endButton.Load("DATA/CG/end.png");
+  titleLogo.Load(kLogo.path);
+  startButton.Load(kStartButton.picture);
+  albumButton.Load(kAlbumButton.picture);
+  creditButton.Load(kCreditButton.picture);
+  for (std::size_t i = 0; i < kCreditPages.size(); ++i) creditPages[i].Load(kCreditPages[i]);
+  endButton.Load(kEndButton.picture);
   creditImage = creditPages[0];
 
-  AddButtonArea("start", kStartLeft, kButtonTop, startButton);
-  AddButtonArea("album", kAlbumLeft, kButtonTop, albumButton);
-  AddButtonArea("credit", kCreditLeft, kButtonTop, creditButton);
-  AddButtonArea("end", kEndLeft, kButtonTop, endButton);
+  AddButtonArea(kStartButton, startButton);
+  AddButtonArea(kAlbumButton, albumButton);
+  AddButtonArea(kCreditButton, creditButton);
+  AddButtonArea(kEndButton, endButton);
 
   enterSound.Load("DATA/SOUND/SE/enter.wav");
   closeSound.Load("DATA/SOUND/SE/close.wav");
@@ -55,11 +47,11 @@ void Start::Draw() {
     return;
   }
   DrawImage(0, 0, background, 0);
-  DrawImage(0, 5, titleLogo, 1);
-  DrawImage(kStartLeft, kButtonTop, startButton, 1);
-  DrawImage(kAlbumLeft, kButtonTop, albumButton, 1);
-  DrawImage(kCreditLeft, kButtonTop, creditButton, 1);
-  DrawImage(kEndLeft, kButtonTop, endButton, 1);
+  DrawImage(kLogo.at.x, kLogo.at.y, titleLogo, 1);
+  DrawImage(kStartButton.at.x, kStartButton.at.y, startButton, 1);
+  DrawImage(kAlbumButton.at.x, kAlbumButton.at.y, albumButton, 1);
+  DrawImage(kCreditButton.at.x, kCreditButton.at.y, creditButton, 1);
+  DrawImage(kEndButton.at.x, kEndButton.at.y, endButton, 1);
 }
 
 void Start::Input() {
@@ -68,17 +60,17 @@ void Start::Input() {
     TurnCreditPage();
     return;
   }
-  if (HitTest("start")) {
-    PlaySoundHandle(enterSound, 1, 1);
+  if (HitTest(kStartButton.area)) {
+    PlaySoundEffect(enterSound);
     nextScene = SceneStageSelect;
-  } else if (HitTest("album")) {
-    PlaySoundHandle(enterSound, 1, 1);
+  } else if (HitTest(kAlbumButton.area)) {
+    PlaySoundEffect(enterSound);
     nextScene = SceneAlbum;
-  } else if (HitTest("credit")) {
-    PlaySoundHandle(enterSound, 1, 1);
+  } else if (HitTest(kCreditButton.area)) {
+    PlaySoundEffect(enterSound);
     showCredits = 1;
-  } else if (HitTest("end")) {
-    PlaySoundHandle(closeSound, 1, 1);
+  } else if (HitTest(kEndButton.area)) {
+    PlaySoundEffect(closeSound);
     ClearColliders();
     timer.Begin(1000);
   }
@@ -87,12 +79,12 @@ void Start::Input() {
 // A click anywhere turns the page; the click after the last page closes the credits.
 void Start::TurnCreditPage() {
   if (creditPage < 3) {
-    PlaySoundHandle(pageSound, 1, 1);
+    PlaySoundEffect(pageSound);
     creditImage = creditPages[creditPage];
     ++creditPage;
     return;
   }
-  PlaySoundHandle(closeSound, 1, 1);
+  PlaySoundEffect(closeSound);
   creditPage = 1;
   creditImage = creditPages[0];
   showCredits = 0;

@@ -31,6 +31,10 @@ int SetLogOutput(int enabled);
 int SetWindowCaption(const char* caption);
 /// Opens the window and starts graphics, sound and input for a 640x480 screen; seeds
 /// RandomUpTo from the clock. 0 on success, -1 on failure (also when another copy runs).
+/// May change the working folder: when it has no DATA folder and the executable's folder
+/// has one, the kit moves into the executable's folder, so that every relative "DATA/..."
+/// path (and the save file) resolves there from then on. Call it before anything reads a
+/// data file.
 int KitInit();
 /// 1: run in a window whose client area is the 640x480 screen.
 int ChangeWindowMode(int windowed);

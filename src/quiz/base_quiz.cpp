@@ -6,26 +6,23 @@
 
 #include "platform/kit.h"
 #include "quiz/question_lookup.h"
+#include "quiz/quiz_layout.h"
 #include "shell/colors.h"
+#include "shell/sound_effect.h"
+
+using namespace quiz_layout;
 
 namespace {
 
 constexpr int kMarkMs = 1000;
 constexpr int kStageClearMs = 2000;
-constexpr int kMarkLeft = 170;
-constexpr int kMarkTop = 170;
-constexpr int kTitleLeft = 13;
-constexpr int kTitleTop = 420;
-constexpr int kTitleWidth = 200;
-constexpr int kTitleHeight = 70;
-constexpr int kScreenMiddle = 320;
+constexpr int kScreenMiddle = kScreenWidth / 2;
+// "n/20問目": the question's number in the stage.
+const std::string kQuestionCounterFormat =
+    "%d/" + std::to_string(BaseQuiz::kQuestionsPerStage) + "問目";
 
 std::string ChoiceAreaName(int choice) {
   return "cg" + std::to_string(choice);
-}
-
-void Play(int sound) {
-  PlaySoundHandle(sound, 1, 1);
 }
 
 // Draws text with its middle on the screen's middle at the current font size.
@@ -38,14 +35,14 @@ void DrawCentred(int y, const char* text) {
 
 BaseQuiz::BaseQuiz(MouseState* mouseState, const QuizVariantData& variantData)
     : data(variantData), mouse(mouseState) {
-  backdrop.Load("DATA/CG/bg.png");
-  questionBoard.Load("DATA/CG/question.png");
-  pin.Load("DATA/CG/pin_blue.png");
-  rightMark.Load("DATA/CG/maru.png");
-  wrongMark.Load("DATA/CG/batu.png");
-  stageClearPicture.Load("DATA/CG/stageclear.png");
-  gameOverPicture.Load("DATA/CG/gameover.png");
-  titleButton.Load("DATA/CG/title_button.png");
+  backdrop.Load(kBackground.path);
+  questionBoard.Load(kQuestionBoard.path);
+  pin.Load(kBoardPin.path);
+  rightMark.Load(kRightMark.path);
+  wrongMark.Load(kWrongMark.path);
+  stageClearPicture.Load(kStageClear.path);
+  gameOverPicture.Load(kGameOver.path);
+  titleButton.Load(kTitleButton.path);
 
   PlayMusicFile("DATA/SOUND/BGM/quiz.ogg", 3);
 
@@ -70,12 +67,13 @@ void BaseQuiz::Init() {
 }
 
 void BaseQuiz::DrawBackdrop() const {
-  DrawImage(0, 0, backdrop, 0);
-  DrawImage(75, 18, questionBoard, 1);
-  DrawImage(305, 3, pin, 1);
+  DrawImage(kBackground.at.x, kBackground.at.y, backdrop, 0);
+  DrawImage(kQuestionBoard.at.x, kQuestionBoard.at.y, questionBoard, 1);
+  DrawImage(kBoardPin.at.x, kBoardPin.at.y, pin, 1);
 }
 
 void BaseQuiz::Draw() {
+  DrawBackdrop();
   for (int k = 0; k < data.choices; ++k) {
     const ChoiceBox& box = data.boxes[k];
     DrawImageStretched(box.x, box.y, box.x + box.width, box.y + box.height, choicePicture[k], 0);
@@ -83,28 +81,29 @@ void BaseQuiz::Draw() {
   for (int k = 0; k < data.choices; ++k) {
     DrawImage(data.boxes[k].x, data.boxes[k].y, letterPicture[k], 1);
   }
-  SetDefaultFontSize(17);
-  DrawFormattedText(90, 33, White, "%d/20問目", questionIndex + 1);
-  SetDefaultFontSize(28);
-  DrawCentred(60, row.text);
-  DrawCentred(100, "はどれでしょう？");
+  SetDefaultFontSize(kCounterFontSize);
+  DrawFormattedText(kCounterAt.x, kCounterAt.y, White, kQuestionCounterFormat.c_str(),
+                    questionIndex + 1);
+  SetDefaultFontSize(kQuestionFontSize);
+  DrawCentred(kNameLineY, row.text);
+  DrawCentred(kQuestionLineY, "はどれでしょう？");
 
   switch (state) {
     case QuizState::Right:
-      DrawImage(kMarkLeft, kMarkTop, rightMark, 1);
+      DrawImage(kRightMark.at.x, kRightMark.at.y, rightMark, 1);
       break;
     case QuizState::Wrong:
-      DrawImage(kMarkLeft, kMarkTop, wrongMark, 1);
+      DrawImage(kWrongMark.at.x, kWrongMark.at.y, wrongMark, 1);
       break;
     case QuizState::StageClear:
-      DrawImage(0, 0, stageClearPicture, 1);
+      DrawImage(kStageClear.at.x, kStageClear.at.y, stageClearPicture, 1);
       break;
     case QuizState::GameOver:
-      DrawImage(0, 0, gameOverPicture, 1);
-      DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
+      DrawImage(kGameOver.at.x, kGameOver.at.y, gameOverPicture, 1);
+      DrawImage(kTitleButton.at.x, kTitleButton.at.y, titleButton, 1);
       break;
     case QuizState::Answering:
-      if (questionUnreadable) DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
+      if (questionUnreadable) DrawImage(kTitleButton.at.x, kTitleButton.at.y, titleButton, 1);
       break;
   }
 }
@@ -119,8 +118,8 @@ void BaseQuiz::Input() {
       return;
     }
   }
-  if (HitTest("title")) {
-    Play(enterSound);
+  if (HitTest(kTitleArea)) {
+    PlaySoundEffect(enterSound);
     nextScene = SceneStart;
   }
 }
@@ -168,22 +167,26 @@ void BaseQuiz::LoadQuestion(int id) {
     AddCollider(ChoiceAreaName(k + 1), box.x, box.y, box.width, box.height);
   }
   save.MarkShown(row.id, row.text);
-  Play(questionSound);
+  PlaySoundEffect(questionSound);
 }
 
 void BaseQuiz::ShowNoQuestion() {
   row = QuestionRow{};
   for (OwnedImage& picture : choicePicture) picture.Reset();
   questionUnreadable = true;
-  AddCollider("title", kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
+  AddTitleArea();
+}
+
+void BaseQuiz::AddTitleArea() {
+  AddCollider(kTitleArea, kTitleButton.at.x, kTitleButton.at.y, kTitleAreaWidth, kTitleAreaHeight);
 }
 
 void BaseQuiz::JudgeAnswer(int choice) {
   if (choice == row.answer) {
-    Play(rightSound);
+    PlaySoundEffect(rightSound);
     state = QuizState::Right;
   } else {
-    Play(wrongSound);
+    PlaySoundEffect(wrongSound);
     state = QuizState::Wrong;
   }
   ClearColliders();
@@ -194,8 +197,8 @@ void BaseQuiz::NextQuestion() {
   if (state != QuizState::Right) {
     state = QuizState::GameOver;
     save.Write();
-    AddCollider("title", kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
-    Play(gameOverSound);
+    AddTitleArea();
+    PlaySoundEffect(gameOverSound);
     return;
   }
   save.MarkAnsweredRight(row.id);
@@ -205,14 +208,11 @@ void BaseQuiz::NextQuestion() {
     LoadQuestion(order[questionIndex]);
     return;
   }
-  if (data.clearProgress != 0 && save.progress < data.clearProgress) {
-    save.progress = data.clearProgress;
-    save.unlockPending = 2;
-  }
+  if (data.clearProgress != 0) save.OpenStage(data.clearProgress);
   state = QuizState::StageClear;
   save.Write();
   timer.Begin(kStageClearMs);
-  Play(gameClearSound);
+  PlaySoundEffect(gameClearSound);
 }
 
 void BaseQuiz::RunClearAction() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/owned_handle.h"
 #include "quiz/question_row.h"
@@ -20,22 +21,20 @@ class BaseQuiz : public ColliderManager {
  public:
   static constexpr int kQuestionsPerStage = 20;
 
+  // Virtual only so that a variant is known by its class (FirstQuiz, ...) and deleted as one.
   virtual ~BaseQuiz() = default;
   BaseQuiz(const BaseQuiz&) = delete;
   BaseQuiz& operator=(const BaseQuiz&) = delete;
 
   // Sets up the stage's first question.
-  virtual void Init();
-  // The question, its pictures and letters, the three text lines and the overlay of the
-  // state, drawn every frame.
-  virtual void Draw();
+  void Init();
+  // The backdrop, the question, its pictures and letters, the three text lines and the
+  // overlay of the state, drawn every frame.
+  void Draw();
   // Runs the waits of the marks and the stage clear; returns the scene wanted next.
-  virtual SceneId Update();
+  SceneId Update();
   // Handles the frame's click on a choice or on the game-over title button.
-  virtual void Input();
-
-  // The quiz's backdrop, drawn by the scene under the question.
-  void DrawBackdrop() const;
+  void Input();
 
   // Fills order with the stage's twenty ids in random order.
   void ShuffleOrder();
@@ -86,8 +85,16 @@ class BaseQuiz : public ColliderManager {
   BaseQuiz(MouseState* mouseState, const QuizVariantData& variantData);
 
  private:
+  // Whether this frame's cursor is inside the first area called name.
+  bool HitTest(const std::string& name) const {
+    return mouse != nullptr && ColliderManager::HitTest(name, *mouse);
+  }
+  // The background, the question board and its pin, under everything.
+  void DrawBackdrop() const;
   // A question that could not be read: nothing of an earlier question stays on screen,
   // nothing is recorded, and only the title button can be clicked.
   void ShowNoQuestion();
+  // The game-over screen's title button, and the way out under an unreadable question.
+  void AddTitleArea();
   void RunClearAction();
 };

@@ -17,9 +17,7 @@ SceneId Quiz::Update() {
 }
 
 void Quiz::Draw() {
-  if (variant == nullptr) return;
-  variant->DrawBackdrop();
-  variant->Draw();
+  if (variant != nullptr) variant->Draw();
 }
 
 void Quiz::Input() {

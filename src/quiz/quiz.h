@@ -5,8 +5,8 @@
 #include "quiz/base_quiz.h"
 #include "shell/base_scene.h"
 
-// The quiz scene: the backdrop, and the variant of the stage chosen on the map, which plays
-// everything else.
+// The quiz scene: the frame's door to the variant of the stage chosen on the map, which
+// plays the whole stage.
 class Quiz : public BaseScene {
  public:
   using BaseScene::Init;

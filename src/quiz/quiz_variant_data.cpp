@@ -57,15 +57,13 @@ const QuizVariantData kFinalQuiz{
 
 }  // namespace
 
+int PlayedStage(int stage) {
+  return stage >= 1 && stage <= kQuizStages ? stage : 1;
+}
+
 const QuizVariantData& QuizDataOfStage(int stage) {
-  switch (stage) {
-    case 2:
-      return kSecondQuiz;
-    case 3:
-      return kFourChoice;
-    case 4:
-      return kFinalQuiz;
-    default:
-      return kFirstQuiz;
-  }
+  // Stages 1 to 4, in order.
+  static const QuizVariantData* const kStages[kQuizStages] = {&kFirstQuiz, &kSecondQuiz,
+                                                              &kFourChoice, &kFinalQuiz};
+  return *kStages[PlayedStage(stage) - 1];
 }

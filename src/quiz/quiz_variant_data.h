@@ -31,6 +31,10 @@ struct QuizVariantData {
   const char* endingMovie = nullptr;  // with ClearAction::EndingMovie
 };
 
-// The data of the quiz of stage 1 to 4 (any other number: stage 1). Tools that read the
-// game's files as the game does use it too.
+inline constexpr int kQuizStages = 4;
+
+// The stage a stage number plays: 1 to 4 as they are, any other number stage 1.
+int PlayedStage(int stage);
+// The data of the quiz PlayedStage(stage) plays. Tools that read the game's files as the
+// game does use it too.
 const QuizVariantData& QuizDataOfStage(int stage);

@@ -4,31 +4,32 @@
 
 #include "quiz/base_quiz.h"
 
-// The four stages' quizzes. Each is BaseQuiz with its own row of data.
+// The four stages' quizzes. Each is BaseQuiz, which plays every stage, with its stage's
+// data; the classes name the variants, and CreateQuizVariant alone pairs them with stages.
 
 // Stage 1: two pictures side by side.
 class FirstQuiz : public BaseQuiz {
  public:
-  explicit FirstQuiz(MouseState* mouseState);
+  FirstQuiz(MouseState* mouseState, const QuizVariantData& data);
 };
 
 // Stage 2: three pictures in a row.
 class SecondQuiz : public BaseQuiz {
  public:
-  explicit SecondQuiz(MouseState* mouseState);
+  SecondQuiz(MouseState* mouseState, const QuizVariantData& data);
 };
 
 // Stage 3: four pictures in two rows of two.
 class FourChoice : public BaseQuiz {
  public:
-  explicit FourChoice(MouseState* mouseState);
+  FourChoice(MouseState* mouseState, const QuizVariantData& data);
 };
 
 // Stage 4: six pictures in two rows of three; its clear plays the ending movie.
 class FinalQuiz : public BaseQuiz {
  public:
-  explicit FinalQuiz(MouseState* mouseState);
+  FinalQuiz(MouseState* mouseState, const QuizVariantData& data);
 };
 
-// The quiz of stage 1 to 4; any other stage number plays stage 1.
+// The quiz PlayedStage(stage) plays, with that stage's data.
 std::unique_ptr<BaseQuiz> CreateQuizVariant(int stage, MouseState* mouseState);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <string>
+
 #include "platform/owned_handle.h"
 #include "shell/collider_manager.h"
 #include "shell/mouse_state.h"
 #include "shell/scene_id.h"
+#include "shell/screen_layout.h"
 
 class SceneManager;
 
@@ -31,7 +34,14 @@ class BaseScene : public ColliderManager {
 
  protected:
   bool Clicked() const { return mouse != nullptr && mouse->Clicked(); }
+  // Whether this frame's cursor is inside the first area called name.
+  bool HitTest(const std::string& name) const {
+    return mouse != nullptr && ColliderManager::HitTest(name, *mouse);
+  }
   // A click area at (x, y) of the size of a button's picture; a picture that failed to
   // load gives an area that nothing hits.
   void AddButtonArea(const char* name, int x, int y, int image);
+  void AddButtonArea(const ButtonLayout& button, int image) {
+    AddButtonArea(button.area, button.at.x, button.at.y, image);
+  }
 };

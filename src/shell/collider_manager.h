@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/mouse_state.h"
+
 // One named click area.
 struct Collider {
   float x = 0;
@@ -17,9 +19,9 @@ struct Collider {
 class ColliderManager {
  public:
   void AddCollider(const std::string& name, int x, int y, int width, int height);
-  // Whether the cursor, read from the kit now, is strictly inside the first area called
-  // name. The right and bottom edges are cut to whole pixels first.
-  bool HitTest(const std::string& name) const;
+  // Whether the frame's cursor (the x and y of its MouseState) is strictly inside the first
+  // area called name. The right and bottom edges are cut to whole pixels first.
+  bool HitTest(const std::string& name, const MouseState& frame) const;
   void ClearColliders();
 
   const std::vector<Collider>& Colliders() const { return colliders_; }

@@ -30,7 +30,9 @@ std::int32_t GetInt(const unsigned char* at) {
   return static_cast<std::int32_t>(bits);
 }
 
-void ShowSaveError() { PrintDebugText("セーブエラー"); }
+void ShowSaveError() {
+  PrintDebugText("セーブエラー");
+}
 
 struct FileCloser {
   void operator()(std::FILE* file) const { std::fclose(file); }
@@ -81,8 +83,8 @@ void SaveData::FillFromBytes(const unsigned char* source, std::size_t count) {
 }
 
 void SaveData::StartNewRecord() {
-  progress = 1;
-  status.fill(0);
+  progress = kFirstStage;
+  status.fill(kNeverShown);
 }
 
 void SaveData::LoadOrCreate() {
@@ -138,16 +140,25 @@ bool SaveData::Write() const {
   return ok;
 }
 
-std::int32_t SaveData::StatusOf(int id) const { return IsQuestionId(id) ? status[id - 1] : 0; }
+std::int32_t SaveData::StatusOf(int id) const {
+  return IsQuestionId(id) ? status[id - 1] : 0;
+}
 
 void SaveData::MarkShown(int id, const char* name) {
-  if (!IsQuestionId(id) || status[id - 1] != 0) return;
-  status[id - 1] = 1;
+  if (!IsQuestionId(id) || status[id - 1] != kNeverShown) return;
+  status[id - 1] = kShown;
   auto& stored = names[id - 1];
   stored.fill('\0');
   if (name != nullptr) std::strncpy(stored.data(), name, kNameSize - 1);
 }
 
 void SaveData::MarkAnsweredRight(int id) {
-  if (IsQuestionId(id)) status[id - 1] = 2;
+  if (IsQuestionId(id)) status[id - 1] = kAnsweredRight;
+}
+
+bool SaveData::OpenStage(int stage) {
+  if (progress >= stage) return false;
+  progress = stage;
+  unlockPending = kUnlockToAnnounce;
+  return true;
 }

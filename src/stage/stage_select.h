@@ -21,9 +21,6 @@ class StageSelect : public BaseScene {
   void Draw() override;
   void Input() override;
 
-  // Whether the button of stage (1..4) is open with the saved progress.
-  bool IsOpen(int stage) const;
-
   OwnedImage titleButton;
   std::array<OwnedImage, kStages> stagePicture;  // open, closed, or empty (stage 4 closed)
   std::array<OwnedImage, 4> pinPicture;          // blue, green, yellow, red

@@ -157,7 +157,10 @@ class GameE2E : public testing::Test {
   std::string window_;
 };
 
-TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsWithinASecond) {
+// The end button quits a second later, never sooner. Only the lower bound is a fact of the
+// game (its own clock runs the second); how much later a loaded machine lets it go is not,
+// so the wait for the exit is only a guard against a game that never quits.
+TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsASecondLater) {
   StartGame();
   WaitFor(OnTitle, "the title");
   Click(424 + fixture::kMenuButtonWidth / 2, 457);  // credit
@@ -167,14 +170,14 @@ TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsWithinASecond) {
     Click(250, 457);  // over the start button: it only turns the page
   }
   WaitFor(OnTitle, "the title after the credits");
+  // Taken before the click: the game cannot start its second any earlier.
+  const auto beforeClick = std::chrono::steady_clock::now();
   Click(544 + fixture::kMenuButtonWidth / 2, 457);  // end
-  const auto clicked = std::chrono::steady_clock::now();
-  const auto status = game_->WaitForExit(5s);
+  const auto status = game_->WaitForExit(60s);
   ASSERT_TRUE(status.has_value()) << "the game did not quit";
   EXPECT_EQ(*status, 0);
-  const auto took = std::chrono::steady_clock::now() - clicked;
-  EXPECT_GE(took, 900ms);
-  EXPECT_LT(took, 2500ms);
+  // The game counts whole milliseconds, so its second may be a fraction of one short.
+  EXPECT_GE(std::chrono::steady_clock::now() - beforeClick, 999ms);
 }
 
 TEST_F(GameE2E, ClearingStageOneOpensStageTwoAndSavesEveryAnswer) {

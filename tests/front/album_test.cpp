@@ -164,13 +164,14 @@ TEST(Album, ButtonAreasTakeTheSizesOfTheirPictures) {
   }
 }
 
-// The number of pages follows progress: 20 only once the fourth stage is open.
+// The number of pages follows progress: 20 only once the fourth stage is open, which a
+// damaged progress above 4 opens on the stage map too.
 TEST(Album, PagesWrapAroundAtTheLastPageOfTheProgress) {
   struct Case {
     int progress;
     int pages;
   };
-  for (Case c : {Case{1, 15}, Case{3, 15}, Case{4, 20}}) {
+  for (Case c : {Case{1, 15}, Case{3, 15}, Case{4, 20}, Case{9, 20}, Case{0, 15}}) {
     SCOPED_TRACE("progress " + std::to_string(c.progress));
     AlbumVisit v;
     v.Enter(c.progress, {});
@@ -303,13 +304,13 @@ TEST(Album, DetailStepsGoToTheNextFoundPhotographWithWrapAround) {
     v.EnterAlbum();
     v.Open(c.opened);
     for (int expected : c.steps) {
-      const int before = v.album().slotPhotos[0];
+      const int before = v.album().detailPhoto;
       fake::ClearRecords();
       c.forward ? v.ClickNext() : v.ClickBack();
       EXPECT_EQ(v.album().selectedPhoto, expected);
       EXPECT_EQ(v.album().viewMode, Album::kDetailView);
       EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kPage});
-      EXPECT_NE(v.album().slotPhotos[0].get(), before) << "the photograph is loaded again";
+      EXPECT_NE(v.album().detailPhoto.get(), before) << "the photograph is loaded again";
       v.game.Frame();
       EXPECT_EQ(PathsOf(fake::Screen())[2], album_pictures::PhotoPath(expected));
       EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::MapPath(expected), 315, 37));

@@ -80,7 +80,9 @@ const RowCase kRowCases[] = {
 class LoadQuestionTest : public testing::Test {
  protected:
   void SetUp() override { fake::Reset(); }
-  std::unique_ptr<FirstQuiz> MakeQuiz() { return std::make_unique<FirstQuiz>(&mouse_); }
+  std::unique_ptr<FirstQuiz> MakeQuiz() {
+    return std::make_unique<FirstQuiz>(&mouse_, QuizDataOfStage(1));
+  }
 
   TempWorkDir dir_;
   MouseState mouse_;

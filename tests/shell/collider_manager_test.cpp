@@ -1,19 +1,24 @@
-// Named click areas and their strict hit test.
+// Named click areas and their strict hit test against the frame's cursor.
 #include "shell/collider_manager.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/fake/fake_kit.h"
+#include "shell/base_scene.h"
 
 namespace {
+
+MouseState CursorAt(int x, int y) {
+  MouseState frame;
+  frame.x = x;
+  frame.y = y;
+  return frame;
+}
 
 class ColliderManagerTest : public testing::Test {
  protected:
   void SetUp() override { fake::Reset(); }
-  bool HitAt(const char* name, int x, int y) {
-    fake::SetMousePosition(x, y);
-    return areas.HitTest(name);
-  }
+  bool HitAt(const char* name, int x, int y) { return areas.HitTest(name, CursorAt(x, y)); }
   ColliderManager areas;
 };
 
@@ -30,8 +35,7 @@ TEST_P(StrictInside, OnlyTheInsideOfTheEdgesHits) {
   fake::Reset();
   ColliderManager areas;
   areas.AddCollider("start", 206, 437, 100, 40);
-  fake::SetMousePosition(GetParam().x, GetParam().y);
-  EXPECT_EQ(areas.HitTest("start"), GetParam().hit)
+  EXPECT_EQ(areas.HitTest("start", CursorAt(GetParam().x, GetParam().y)), GetParam().hit)
       << "cursor (" << GetParam().x << ", " << GetParam().y << ")";
 }
 
@@ -67,11 +71,25 @@ TEST_F(ColliderManagerTest, ClearedAreasNeverHitUntilAddedAgain) {
   EXPECT_TRUE(HitAt("next", 50, 50));
 }
 
-TEST_F(ColliderManagerTest, TheCursorIsReadFromTheKitAtTheMomentOfTheTest) {
-  areas.AddCollider("a", 0, 0, 10, 10);
-  EXPECT_TRUE(HitAt("a", 5, 5));
+// A scene asks about its areas with the cursor its frame read, wherever the kit's cursor
+// has gone since: one frame sees one cursor.
+class AreaScene : public BaseScene {
+ public:
+  void Draw() override {}
+  void Input() override {}
+  using BaseScene::HitTest;
+};
+
+TEST_F(ColliderManagerTest, AScenesHitTestReadsItsFramesCursorNotTheKits) {
+  AreaScene scene;
+  MouseState frame = CursorAt(5, 5);
+  scene.Init(&frame);
+  scene.AddCollider("a", 0, 0, 10, 10);
   fake::SetMousePosition(50, 50);
-  EXPECT_FALSE(areas.HitTest("a"));
+  EXPECT_TRUE(scene.HitTest("a"));
+  frame = CursorAt(50, 50);
+  fake::SetMousePosition(5, 5);
+  EXPECT_FALSE(scene.HitTest("a"));
 }
 
 TEST_F(ColliderManagerTest, HugeAreasDoNotOverflow) {

@@ -13,6 +13,7 @@
 
 #include "platform/fake/fake_kit.h"
 #include "support/fifo_trap.h"
+#include "support/save_file_difference.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -20,16 +21,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kSave = "DATA/SAVE/Save.dat";
-
-// "" when the two byte strings are equal, else where they first differ (a save file is
-// too long to print whole).
-std::string FirstDifference(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return "";
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) +
-         ", first difference at byte " + std::to_string(at);
-}
 
 std::string LittleEndian(std::uint32_t v) {
   return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
@@ -58,7 +49,7 @@ TEST_F(SaveDataTest, FieldsSitAtTheirOffsetsInLittleEndian) {
   expected[68 + 256 * 1] = 'A';                       // name of id 1 at offset 68 + 256 * 1
   expected[68 + 256 * 80 + 255] = 'Z';                // last byte of the name of id 80
   expected.replace(20804, 4, "\x04\x03\x02\x01", 4);  // unlockPending
-  EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.end()), expected), "");
+  EXPECT_EQ(SaveFileDifference(std::string(bytes.begin(), bytes.end()), expected), "");
 
   SaveData back;
   back.FillFromBytes(bytes.data(), bytes.size());
@@ -97,10 +88,10 @@ TEST_F(SaveDataTest, AShortFileFillsOnlyWhatItHolds) {
   EXPECT_EQ(save.progress, 4);
   EXPECT_EQ(save.StatusOf(24), 2);
   const auto bytes = save.ToBytes();
-  EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.begin() + 100), hundred), "");
+  EXPECT_EQ(SaveFileDifference(std::string(bytes.begin(), bytes.begin() + 100), hundred), "");
   EXPECT_TRUE(
       std::all_of(bytes.begin() + 100, bytes.end(), [](unsigned char b) { return b == 0; }));
-  EXPECT_EQ(FirstDifference(ReadFile(kSave), hundred), "");  // reading never rewrites it
+  EXPECT_EQ(SaveFileDifference(ReadFile(kSave), hundred), "");  // reading never rewrites it
 }
 
 TEST_F(SaveDataTest, ALongOrForeignFileIsReadToItsFirstRecordWithoutChecks) {
@@ -156,7 +147,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
   EXPECT_EQ(fake::DebugText(), "セーブエラーセーブエラー");  // same row: no line break
   EXPECT_EQ(save.progress, 4);                               // the record in memory stays
   if (fs::is_regular_file(kSave)) {
-    EXPECT_EQ(FirstDifference(ReadFile(kSave), old), "");
+    EXPECT_EQ(SaveFileDifference(ReadFile(kSave), old), "");
   }
   EXPECT_FALSE(fs::is_symlink("DATA/SAVE/Save.dat.tmp") ||
                fs::is_regular_file("DATA/SAVE/Save.dat.tmp"));
@@ -409,6 +400,114 @@ TEST_F(SaveDataTest, IdsOutsideOneToEightyTouchNothing) {
     EXPECT_EQ(save.StatusOf(id), 0);
   }
   EXPECT_EQ(save.ToBytes(), before);
+}
+
+// What the scenes ask of a status, for the numbers the game stores and for those a damaged
+// file may hold.
+TEST_F(SaveDataTest, AStatusReadsAsShownAndAsAnsweredRight) {
+  struct Case {
+    std::int32_t stored;
+    bool shown;
+    bool answeredRight;
+  };
+  for (Case c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true},
+                 Case{3, true, false}, Case{0x7F7F7F7F, true, false}, Case{-1, false, false}}) {
+    SaveData save;
+    save.status[12] = c.stored;  // id 13
+    EXPECT_EQ(save.WasShown(13), c.shown) << "status " << c.stored;
+    EXPECT_EQ(save.WasAnsweredRight(13), c.answeredRight) << "status " << c.stored;
+    EXPECT_FALSE(save.WasShown(14)) << "status " << c.stored;
+  }
+}
+
+TEST_F(SaveDataTest, StageOneIsAlwaysOpenAndTheOthersOnceProgressReachesThem) {
+  struct Case {
+    std::int32_t progress;
+    std::vector<int> open;
+  };
+  const Case cases[] = {{0, {1}},          {1, {1}},          {2, {1, 2}}, {3, {1, 2, 3}},
+                        {4, {1, 2, 3, 4}}, {9, {1, 2, 3, 4}}, {-5, {1}}};
+  for (const Case& c : cases) {
+    SaveData save;
+    save.progress = c.progress;
+    std::vector<int> open;
+    for (int stage = 1; stage <= 4; ++stage) {
+      if (save.IsStageOpen(stage)) open.push_back(stage);
+    }
+    EXPECT_EQ(open, c.open) << "progress " << c.progress;
+  }
+}
+
+// The bytes of progress and unlockPending after a clear opened (or did not open) a stage.
+TEST_F(SaveDataTest, OpeningAStageRaisesProgressAndLeavesAnUnlockToAnnounce) {
+  struct Case {
+    std::int32_t progress;
+    std::int32_t unlockPending;
+    int opened;
+    bool opens;
+    std::int32_t progressAfter;
+    std::int32_t unlockAfter;
+  };
+  const Case cases[] = {
+      {1, 0, 2, true, 2, 2},   // a first clear of stage 1 in a new save
+      {2, 1, 3, true, 3, 2},   // of stage 2, after the map announced stage 2
+      {3, 1, 3, false, 3, 1},  // stage 2 cleared again
+      {4, 1, 2, false, 4, 1},  // stage 1 cleared while everything is open
+      {4, 2, 4, false, 4, 2},  // an announcement still waiting stays
+  };
+  for (const Case& c : cases) {
+    SaveData save;
+    save.progress = c.progress;
+    save.unlockPending = c.unlockPending;
+    EXPECT_EQ(save.OpenStage(c.opened), c.opens) << "stage " << c.opened;
+    const auto bytes = save.ToBytes();
+    const std::string stored(bytes.begin(), bytes.end());
+    EXPECT_EQ(stored.substr(0, 4), LittleEndian(c.progressAfter)) << "stage " << c.opened;
+    EXPECT_EQ(stored.substr(20804, 4), LittleEndian(c.unlockAfter)) << "stage " << c.opened;
+  }
+}
+
+TEST_F(SaveDataTest, OnlyAPendingUnlockIsToBeAnnouncedAndAnnouncingStoresOne) {
+  for (std::int32_t stored : {0, 1, 2, 3}) {
+    SaveData save;
+    save.unlockPending = stored;
+    EXPECT_EQ(save.HasUnlockToAnnounce(), stored == 2) << stored;
+  }
+  SaveData save;
+  save.unlockPending = 2;
+  save.MarkUnlockAnnounced();
+  EXPECT_FALSE(save.HasUnlockToAnnounce());
+  const auto bytes = save.ToBytes();
+  EXPECT_EQ(std::string(bytes.begin() + 20804, bytes.end()), LittleEndian(1));
+}
+
+// The helper the save tests compare with must say which field differs, not only where.
+TEST(SaveFileDifference, NamesTheFirstFieldThatDiffersWithBothValues) {
+  SaveData base;
+  base.progress = 2;
+  const struct {
+    const char* name;
+    void (*change)(SaveData&);
+    const char* expected;
+  } cases[] = {
+      {"progress", [](SaveData& s) { s.progress = 4; }, "progress is 4, expected 2 (byte 0)"},
+      {"status", [](SaveData& s) { s.status[40] = 2; },
+       "status of id 41 is 2, expected 0 (byte 164)"},
+      {"name", [](SaveData& s) { s.names[79][0] = '\x82'; },
+       "name of id 80 is \"\\x82\", expected \"\" (byte 20548)"},
+      {"unlock", [](SaveData& s) { s.unlockPending = -1; },
+       "unlockPending is -1, expected 0 (byte 20804)"},
+  };
+  for (const auto& c : cases) {
+    SaveData changed = base;
+    c.change(changed);
+    EXPECT_EQ(SaveDifference(changed, base), c.expected) << c.name;
+    EXPECT_EQ(SaveDifference(base, base), "");
+  }
+  const auto bytes = base.ToBytes();
+  const std::string whole(bytes.begin(), bytes.end());
+  EXPECT_EQ(SaveFileDifference(whole.substr(0, 100), whole),
+            "the file is 100 bytes, expected 20808");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/fake/fake_kit.h"
 #include "support/fake_game.h"
 #include "support/quiz_stages.h"
+#include "support/save_file_difference.h"
 #include "support/screen_queries.h"
 #include "support/temp_work_dir.h"
 
@@ -30,19 +31,6 @@ std::string ExpectedSave(int progress, const std::map<int, int>& statusById, int
   return bytes;
 }
 
-// "" when equal, else where the bytes first differ and which field that is.
-std::string ByteDifference(const std::string& actual, const std::string& expected) {
-  if (actual == expected) return "";
-  std::size_t at = 0;
-  while (at < actual.size() && at < expected.size() && actual[at] == expected[at]) ++at;
-  std::string field = at < 4       ? "progress"
-                      : at < 324   ? "status of id " + std::to_string(at / 4)
-                      : at < 20804 ? "name of id " + std::to_string((at - 68) / 256)
-                                   : "unlockPending";
-  return "sizes " + std::to_string(actual.size()) + " and " + std::to_string(expected.size()) +
-         ", first difference at byte " + std::to_string(at) + " (" + field + ")";
-}
-
 TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   FakeGame game;
   WriteAllStageQuestions();
@@ -51,7 +39,7 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   game.Click(206 + 32, 437 + 32);  // title: start (pictures are 64x64)
   game.Frame();
   ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_b.png").empty());  // stage 2 closed
-  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(1, {}, 0)), "");
+  EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(1, {}, 0)), "");
 
   game.Click(70 + 32, 55 + 32);  // stage 1
   game.Wait(1000);
@@ -62,14 +50,14 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
     statuses[QuestionIdOnScreen()] = 2;
     AnswerOnScreen(game, 1, true);
   }
-  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 2)), "");
+  EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 2)), "");
   EXPECT_EQ(TimesPlayed(kUnlock), 0);
 
   game.Wait(2000);  // the stage-clear picture ends: back to the map
   game.Frame();
   EXPECT_EQ(game.Manager().currentId, SceneStageSelect);
   EXPECT_EQ(TimesPlayed(kUnlock), 1);
-  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
+  EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
   ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_a.png").empty());
 
   game.Click(395 + 32, 110 + 32);  // stage 2, now open
@@ -82,7 +70,7 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   statuses[QuestionIdOnScreen()] = 1;
   AnswerOnScreen(game, 2, false);
   EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
-  EXPECT_EQ(ByteDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
+  EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
 
   game.Click(100, 450);  // the game-over title button
   game.Frame();

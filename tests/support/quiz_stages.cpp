@@ -112,28 +112,6 @@ void WriteSaveFile(int progress, int unlockPending) {
   ASSERT_TRUE(save.Write());
 }
 
-std::string SaveDifference(const SaveData& actual, const SaveData& expected) {
-  if (actual.progress != expected.progress) {
-    return "progress " + std::to_string(actual.progress) + ", expected " +
-           std::to_string(expected.progress);
-  }
-  for (int id = 1; id <= SaveData::kQuestionCount; ++id) {
-    if (actual.status[id - 1] != expected.status[id - 1]) {
-      return "status of id " + std::to_string(id) + " is " + std::to_string(actual.status[id - 1]) +
-             ", expected " + std::to_string(expected.status[id - 1]);
-    }
-    if (actual.names[id - 1] != expected.names[id - 1]) {
-      return "name of id " + std::to_string(id) + " is \"" +
-             std::string(actual.names[id - 1].data()) + "\"";
-    }
-  }
-  if (actual.unlockPending != expected.unlockPending) {
-    return "unlockPending " + std::to_string(actual.unlockPending) + ", expected " +
-           std::to_string(expected.unlockPending);
-  }
-  return "";
-}
-
 void EnterQuiz(FakeGame& game, int stage) {
   game.Manager().selectedStage = stage;
   game.Manager().requestedId = SceneQuiz;

@@ -5,6 +5,7 @@
 
 #include "shell/save_data.h"
 #include "support/fake_game.h"
+#include "support/save_file_difference.h"
 
 // The four stages as the tests know them, written out here again so that a slip in the
 // game's own table shows up as a failure.
@@ -43,8 +44,6 @@ void WriteAllStageQuestions();
 SaveData ReadSaveFile();
 // Writes a save file with this progress and unlockPending, everything else zero.
 void WriteSaveFile(int progress, int unlockPending);
-// "" when the save file holds expected, else the first field that differs.
-std::string SaveDifference(const SaveData& actual, const SaveData& expected);
 
 // The game straight into the quiz of stage (as the map would hand it over).
 void EnterQuiz(FakeGame& game, int stage);

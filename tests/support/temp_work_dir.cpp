@@ -1,6 +1,5 @@
 #include "support/temp_work_dir.h"
 
-#include <gtest/gtest.h>
 #include <stdlib.h>
 
 #include <fstream>

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "quiz/quiz_layout.h"
+
 std::optional<std::string> Cp932ToUtf8(std::string_view bytes) {
   iconv_t cd = iconv_open("UTF-8", "CP932");
   if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
@@ -49,16 +51,16 @@ std::string Printable(std::string_view bytes) {
   return shown;
 }
 
-int WidthAt28Pixels(std::string_view bytes) {
+int WidthInNameFont(std::string_view bytes) {
   int width = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     const auto c = static_cast<unsigned char>(bytes[i]);
     const bool leadByte = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
     if (leadByte && i + 1 < bytes.size()) {
-      width += 28;
+      width += quiz_layout::kQuestionFontSize;
       ++i;
     } else {
-      width += 14;
+      width += quiz_layout::kQuestionFontSize / 2;
     }
   }
   return width;

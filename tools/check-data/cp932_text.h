@@ -14,6 +14,6 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes);
 // printable ASCII as \xNN.
 std::string Printable(std::string_view bytes);
 
-// Width in pixels of the text in the game's 28-pixel font, whose single-byte characters are
-// half as wide as its double-byte ones.
-int WidthAt28Pixels(std::string_view bytes);
+// Width in pixels of the text in the font the quiz draws the name in, whose single-byte
+// characters are half as wide as its double-byte ones.
+int WidthInNameFont(std::string_view bytes);

@@ -8,6 +8,7 @@
 #include "media_decoders.h"
 #include "question_file_checker.h"
 #include "shell/save_data.h"
+#include "shell/screen_layout.h"
 
 namespace {
 
@@ -59,10 +60,10 @@ void CheckPicture(const PictureRule& rule, PictureCache& pictures, ProblemList& 
     problems.Add(rule.path, "is " + SizeText(size) + ", must be " +
                                 SizeText({rule.exactWidth, rule.exactHeight}) + ": " + rule.why);
   }
-  if (rule.x >= 0 && (rule.x + size.width > 640 || rule.y + size.height > 480)) {
+  if (rule.x >= 0 && (rule.x + size.width > kScreenWidth || rule.y + size.height > kScreenHeight)) {
     problems.Add(rule.path, "is " + SizeText(size) + " and drawn at (" + std::to_string(rule.x) +
-                                ", " + std::to_string(rule.y) +
-                                "): it reaches past the 640x480 screen");
+                                ", " + std::to_string(rule.y) + "): it reaches past the " +
+                                SizeText({kScreenWidth, kScreenHeight}) + " screen");
   }
 }
 

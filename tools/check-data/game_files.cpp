@@ -1,20 +1,35 @@
 #include "game_files.h"
 
+#include <algorithm>
+
+#include "front/album_layout.h"
 #include "front/album_pictures.h"
+#include "front/title_layout.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_variant_data.h"
+#include "shell/save_data.h"
+#include "shell/screen_layout.h"
+#include "stage/stage_map_layout.h"
 
 namespace {
 
-PictureRule At(std::string path, int x, int y) {
+PictureRule At(std::string path, ScreenPoint at) {
   PictureRule rule;
   rule.path = std::move(path);
-  rule.x = x;
-  rule.y = y;
+  rule.x = at.x;
+  rule.y = at.y;
   return rule;
 }
 
+PictureRule At(const PlacedPicture& picture) {
+  return At(picture.path, picture.at);
+}
+PictureRule At(const ButtonLayout& button) {
+  return At(button.picture, button.at);
+}
+
 PictureRule Anywhere(std::string path) {
-  return At(std::move(path), -1, 0);
+  return At(std::move(path), {-1, 0});
 }
 
 PictureRule Exact(std::string path, int width, int height, std::string why) {
@@ -25,99 +40,102 @@ PictureRule Exact(std::string path, int width, int height, std::string why) {
   return rule;
 }
 
-constexpr const char* kFullScreen = "it is drawn over the whole 640x480 screen";
+const std::string kFullScreen = "it is drawn over the whole " + std::to_string(kScreenWidth) + "x" +
+                                std::to_string(kScreenHeight) + " screen";
+
+PictureRule FullScreen(const char* path) {
+  return Exact(path, kScreenWidth, kScreenHeight, kFullScreen);
+}
+
+// Slot frames stand in any of a page's slots; the one reaching farthest right and down
+// decides whether a frame fits on the screen.
+ScreenPoint FarthestSlotFrame() {
+  ScreenPoint farthest;
+  for (const auto& slot : album_pictures::kSlots) {
+    farthest.x = std::max(farthest.x, slot.frameX);
+    farthest.y = std::max(farthest.y, slot.frameY);
+  }
+  return farthest;
+}
 
 }  // namespace
 
 std::vector<PictureRule> FixedPictures() {
+  using namespace quiz_layout;
   std::vector<PictureRule> rules = {
-      Exact("DATA/CG/bg.png", 640, 480, kFullScreen),
-      At("DATA/CG/question.png", 75, 18),
-      At("DATA/CG/maru.png", 170, 170),
-      At("DATA/CG/batu.png", 170, 170),
-      Exact("DATA/CG/stageclear.png", 640, 480, kFullScreen),
-      Exact("DATA/CG/gameover.png", 640, 480, kFullScreen),
-      Exact("DATA/CG/title_button.png", 200, 70,
-            "the game-over screen's title click area is fixed at 200x70"),
-      At("DATA/CG/title_logo.png", 0, 5),
-      At("DATA/CG/start.png", 206, 437),
-      At("DATA/CG/album.png", 309, 437),
-      At("DATA/CG/credit.png", 424, 437),
-      At("DATA/CG/end.png", 544, 437),
-      Exact("DATA/CG/credit_scene1.png", 640, 480, kFullScreen),
-      Exact("DATA/CG/credit_scene2.png", 640, 480, kFullScreen),
-      Exact("DATA/CG/credit_scene3.png", 640, 480, kFullScreen),
-      At("DATA/CG/stage1_a.png", 70, 55),
-      At("DATA/CG/stage2_a.png", 395, 110),
-      At("DATA/CG/stage2_b.png", 395, 110),
-      At("DATA/CG/stage3_a.png", 155, 290),
-      At("DATA/CG/stage3_b.png", 155, 290),
-      At("DATA/CG/stage4_a.png", 432, 323),
-      At("DATA/CG/next_button.png", 595, 435),
-      At("DATA/CG/back_button.png", 10, 435),
-      At("DATA/CG/close_button.png", 600, 5),
-      At("DATA/CG/plus.png", 65, 28),
-      At("DATA/CG/frame.png", 55, 18),
-      At("DATA/CG/husen_hatena.png", 55, 250),
-      // Pins stand at several places on several screens.
-      Anywhere("DATA/CG/pin_blue.png"),
-      Anywhere("DATA/CG/pin_green.png"),
-      Anywhere("DATA/CG/pin_yellow.png"),
-      Anywhere("DATA/CG/pin_red.png"),
+      FullScreen(kBackground.path),
+      At(kQuestionBoard),
+      At(kRightMark),
+      At(kWrongMark),
+      FullScreen(kStageClear.path),
+      FullScreen(kGameOver.path),
+      Exact(kTitleButton.path, kTitleAreaWidth, kTitleAreaHeight,
+            "the game-over screen's title click area is fixed at " +
+                std::to_string(kTitleAreaWidth) + "x" + std::to_string(kTitleAreaHeight)),
+      At(title_layout::kLogo),
   };
-  const struct {
-    int stage;
-    int letters;
-    int x[6];
-    int y[6];
-  } letterSets[] = {
-      {1, 2, {70, 320}, {225, 225}},
-      {2, 3, {50, 230, 410}, {255, 255, 255}},
-      {3, 4, {140, 320, 140, 320}, {185, 185, 320, 320}},
-      {4, 6, {50, 230, 410, 50, 230, 410}, {185, 185, 185, 320, 320, 320}},
-  };
-  for (const auto& set : letterSets) {
-    for (int k = 0; k < set.letters; ++k) {
-      rules.push_back(At("DATA/CG/alphabet" + std::to_string(set.stage) + "_" +
-                             static_cast<char>('a' + k) + ".png",
-                         set.x[k], set.y[k]));
+  for (const auto& button : title_layout::kButtons) rules.push_back(At(button));
+  for (const char* page : title_layout::kCreditPages) rules.push_back(FullScreen(page));
+  for (const auto& stage : stage_map_layout::kStageButtons) {
+    rules.push_back(At(stage.openPicture, stage.at));
+    if (stage.closedPicture != nullptr) rules.push_back(At(stage.closedPicture, stage.at));
+  }
+  for (const auto& button : {album_layout::kNextButton, album_layout::kBackButton,
+                             album_layout::kCloseButton, album_layout::kPlusButton}) {
+    rules.push_back(At(button));
+  }
+  rules.push_back(At(album_pictures::kEmptyFramePath, FarthestSlotFrame()));
+  rules.push_back(At(album_pictures::kQuestionMarkNotePath, album_layout::kStickyNoteAt));
+  // Pins stand at several places on several screens.
+  for (const auto& pin : stage_map_layout::kPins) rules.push_back(Anywhere(pin.path));
+  for (int stage = SaveData::kFirstStage; stage <= SaveData::kLastStage; ++stage) {
+    const QuizVariantData& quiz = QuizDataOfStage(stage);
+    for (int k = 0; k < quiz.choices; ++k) {
+      rules.push_back(At(quiz.letterPictures[k], {quiz.boxes[k].x, quiz.boxes[k].y}));
     }
   }
   return rules;
 }
 
+namespace {
+
+ScreenItem Item(const char* path, ScreenPoint at, const char* slot) {
+  return {path, at.x, at.y, slot};
+}
+ScreenItem Item(const ButtonLayout& button) {
+  return Item(button.picture, button.at, button.area);
+}
+
+}  // namespace
+
 std::vector<ScreenLayout> ScreenLayouts() {
-  return {
-      {"title screen",
-       {{"DATA/CG/start.png", 206, 437, "start"},
-        {"DATA/CG/album.png", 309, 437, "album"},
-        {"DATA/CG/credit.png", 424, 437, "credit"},
-        {"DATA/CG/end.png", 544, 437, "end"}}},
-      {"stage map",
-       {{"DATA/CG/title_button.png", 13, 420, "title"},
-        {"DATA/CG/stage1_a.png", 70, 55, "1"},
-        {"DATA/CG/stage2_a.png", 395, 110, "2"},
-        {"DATA/CG/stage2_b.png", 395, 110, "2"},
-        {"DATA/CG/stage3_a.png", 155, 290, "3"},
-        {"DATA/CG/stage3_b.png", 155, 290, "3"},
-        {"DATA/CG/stage4_a.png", 432, 323, "4"}}},
-      {"album",
-       {{"DATA/CG/next_button.png", 595, 435, "next"},
-        {"DATA/CG/back_button.png", 10, 435, "back"},
-        {"DATA/CG/close_button.png", 600, 5, "close"}}},
-  };
+  ScreenLayout title{"title screen", {}};
+  for (const auto& button : title_layout::kButtons) title.items.push_back(Item(button));
+
+  ScreenLayout stageMap{"stage map", {Item(stage_map_layout::kTitleButtonArea)}};
+  for (const auto& stage : stage_map_layout::kStageButtons) {
+    stageMap.items.push_back(Item(stage.openPicture, stage.at, stage.area));
+    if (stage.closedPicture != nullptr) {
+      stageMap.items.push_back(Item(stage.closedPicture, stage.at, stage.area));
+    }
+  }
+
+  ScreenLayout album{"album",
+                     {Item(album_layout::kNextButton), Item(album_layout::kBackButton),
+                      Item(album_layout::kCloseButton)}};
+  return {title, stageMap, album};
 }
 
 std::vector<PictureRule> PlacePictures(int n) {
   using namespace album_pictures;
   return {
-      Exact(PhotoPath(n), 640, 480,
+      Exact(PhotoPath(n), kScreenWidth, kScreenHeight,
             "photographs are shown at their own size on the title screen and in the album's "
             "enlarged view"),
-      At(SlotFramePath(n), 340, 248),
-      At(PhotoFramePath(n), 55, 18),
-      At(MapPath(n), 315, 37),
-      At(StickyNotePath(n), 55, 250),
+      At(SlotFramePath(n), FarthestSlotFrame()),
+      At(PhotoFramePath(n), album_layout::kPhotoFrameAt),
+      At(MapPath(n), album_layout::kMapAt),
+      At(StickyNotePath(n), album_layout::kStickyNoteAt),
   };
 }
 
@@ -147,4 +165,6 @@ std::vector<QuestionFileInfo> QuestionFiles() {
   return files;
 }
 
-std::string MoviePath() { return QuizDataOfStage(4).endingMovie; }
+std::string MoviePath() {
+  return QuizDataOfStage(4).endingMovie;
+}

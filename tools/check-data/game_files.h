@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "shell/save_data.h"
+
 // Every file the game reads, and where the screens draw the pictures.
 
 struct PictureRule {
@@ -38,7 +40,7 @@ std::vector<std::string> MusicTracks();
 // The ending movie, which the last stage's clear plays.
 std::string MoviePath();
 inline const char* kSaveFolder = "DATA/SAVE";
-inline const char* kSavePath = "DATA/SAVE/Save.dat";
+inline const char* kSavePath = SaveData::kPath;
 
 struct QuestionFileInfo {
   std::string path;

@@ -14,6 +14,7 @@ extern "C" {
 #include <memory>
 
 #include "platform/common/image_header.h"
+#include "shell/screen_layout.h"
 
 namespace {
 
@@ -136,9 +137,10 @@ std::optional<std::string> MediaDecoders::CheckMovie(const std::filesystem::path
       avcodec_open2(decoder.get(), codec, nullptr) < 0) {
     return std::string("video decoder cannot be opened");
   }
-  if (parameters->width > 640 || parameters->height > 480) {
+  if (parameters->width > kScreenWidth || parameters->height > kScreenHeight) {
     return "is " + std::to_string(parameters->width) + "x" + std::to_string(parameters->height) +
-           ": the game plays it at its own size on the 640x480 screen, so it must be no larger";
+           ": the game plays it at its own size on the " + std::to_string(kScreenWidth) + "x" +
+           std::to_string(kScreenHeight) + " screen, so it must be no larger";
   }
 
   std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());

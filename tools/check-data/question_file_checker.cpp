@@ -12,6 +12,7 @@
 #include "platform/common/text_file.h"
 #include "quiz/question_file_reader.h"
 #include "quiz/question_row.h"
+#include "quiz/quiz_layout.h"
 
 namespace {
 
@@ -152,8 +153,9 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo
       }
       problems.Add(file, line,
                    "id " + std::to_string(row.id) + " is not a question of stage " +
-                       std::to_string(questions.stage) + " (ids " + std::to_string(questions.firstId) + "-" +
-                       std::to_string(lastId) + ")" + where);
+                       std::to_string(questions.stage) + " (ids " +
+                       std::to_string(questions.firstId) + "-" + std::to_string(lastId) + ")" +
+                       where);
     } else if (auto seen = firstLineOfId.find(row.id); seen != firstLineOfId.end()) {
       problems.Add(file, line,
                    "id " + std::to_string(row.id) + " already stands on line " +
@@ -163,11 +165,11 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo
     }
 
     CheckText("name", row.text, file, line, problems);
-    if (const int width = WidthAt28Pixels(row.text); width > 640) {
+    if (const int width = WidthInNameFont(row.text); width > kScreenWidth) {
       problems.Add(file, line,
-                   "name is " + std::to_string(width) +
-                       " pixels wide in the 28-pixel font and "
-                       "does not fit the 640-pixel screen");
+                   "name is " + std::to_string(width) + " pixels wide in the " +
+                       std::to_string(quiz_layout::kQuestionFontSize) + "-pixel font and " +
+                       "does not fit the " + std::to_string(kScreenWidth) + "-pixel screen");
     }
     for (int k = 0; k < questions.choices; ++k) {
       const std::string what = "picture " + std::to_string(k + 1);
