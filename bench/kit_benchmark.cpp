@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/video.h"
 #include "support/temp_work_dir.h"
@@ -277,7 +278,14 @@ double StillSharePercent(const Screen& screen, const std::vector<int>& handles, 
   for (int i = 0; i < 10; ++i) Pass(screen, handles, false);
   const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const double wall0 = MonotonicSeconds();
-  while (MonotonicSeconds() - wall0 < seconds) Pass(screen, handles, false);
+  const std::uint64_t presented0 = sdl_kit::PresentedFrameCount();
+  int passes = 0;
+  while (MonotonicSeconds() - wall0 < seconds) {
+    Pass(screen, handles, false);
+    ++passes;
+  }
+  std::fprintf(stderr, "  [%s: %d passes, %llu presented]\n", screen.name, passes,
+               static_cast<unsigned long long>(sdl_kit::PresentedFrameCount() - presented0));
   return 100.0 * (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (MonotonicSeconds() - wall0);
 }
 
@@ -422,6 +430,14 @@ int main(int argc, char** argv) {
   }
   ChangeWindowMode(1);
   SelectDrawTarget(-2);
+  {
+    // The share of a still screen without music, to tell the frame loop from the mixer.
+    const Screen title = Screens()[0];
+    const std::vector<int> handles = Load(title);
+    std::printf("title still, no music: %.2f %% of a core\n",
+                StillSharePercent(title, handles, stillSeconds));
+    Release(handles);
+  }
   PlayMusicFile("music.ogg", 3);
   std::printf("%-18s %9s %9s %8s %8s %9s %9s %s\n", "screen", "changed", "still", "Rss", "Anon",
               "enter 1st", "enter", "click to screen");

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "platform/kit.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/handle_counter.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
@@ -19,7 +20,7 @@ namespace {
 
 struct Picture {
   std::string path;
-  TexturePtr texture;
+  SharedTexture texture;
   int width = 0;
   int height = 0;
   bool hasAlpha = false;
@@ -40,7 +41,7 @@ std::shared_ptr<const Picture> Decode(const std::string& path) {
   if (!surface) return nullptr;
   auto picture = std::make_shared<Picture>();
   picture->path = path;
-  picture->texture.reset(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
+  picture->texture = ShareTexture(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
   if (!picture->texture) return nullptr;
   picture->width = surface->w;
   picture->height = surface->h;
@@ -58,11 +59,8 @@ const Picture* Find(int image) {
 }
 
 int Draw(const Picture& picture, const SDL_Rect& target, int transparent) {
-  // The blend mode is taken when the copy is queued, so the shared texture can be drawn
-  // opaque in one place and blended in another.
-  const bool blend = transparent != 0 && picture.hasAlpha;
-  SDL_SetTextureBlendMode(picture.texture.get(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  return SDL_RenderCopy(Renderer(), picture.texture.get(), nullptr, &target) == 0 ? 0 : -1;
+  DrawTexture(picture.texture, target, transparent != 0 && picture.hasAlpha);
+  return 0;
 }
 
 }  // namespace

@@ -10,7 +10,9 @@
 #include "platform/common/kit_text_format.h"
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/video.h"
@@ -44,9 +46,8 @@ TextImage Render(TTF_Font* font, std::string_view bytes, Color color) {
   // Solid rendering: exactly two colours, crisp at the pixel sizes the game uses.
   SurfacePtr surface(TTF_RenderUTF8_Solid(font, utf8.c_str(), ToSdlColor(color)));
   if (!surface) return image;
-  image.texture.reset(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
+  image.texture = ShareTexture(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
   if (!image.texture) return image;
-  SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeNearest);
   image.width = surface->w;
   image.height = surface->h;
@@ -54,8 +55,7 @@ TextImage Render(TTF_Font* font, std::string_view bytes, Color color) {
 }
 
 void Blit(const TextImage& image, int x, int y) {
-  const SDL_Rect target{x, y, image.width, image.height};
-  SDL_RenderCopy(Renderer(), image.texture.get(), nullptr, &target);
+  DrawTexture(image.texture, SDL_Rect{x, y, image.width, image.height}, true);
 }
 
 // Draws one colour of a line, from the cache or rendered now.
