@@ -5,6 +5,9 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "mix_capture.h"
@@ -117,6 +120,37 @@ TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
   ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);  // heard: the movie's sound hook is gone
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
+}
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlays) {
+  test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
+  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
+    EXPECT_FALSE(Mapped(library)) << library << " before the movie";
+  }
+  std::atomic<bool> seenWhilePlaying{false};
+  std::thread watcher([&seenWhilePlaying] {
+    for (int i = 0; i < 200 && !seenWhilePlaying; ++i) {
+      seenWhilePlaying = Mapped("libavcodec");
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  watcher.join();
+  EXPECT_TRUE(seenWhilePlaying);
+  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
+    EXPECT_FALSE(Mapped(library)) << library << " after the movie";
+  }
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 
 }  // namespace
