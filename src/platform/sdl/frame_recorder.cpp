@@ -23,7 +23,26 @@ void FrameRecorder::Copy(DrawCommand command) {
   if (command.texture) frame_.push_back(std::move(command));
 }
 
+namespace {
+
+// An opaque copy over the whole output leaves nothing of a clear before it (a full-screen
+// backdrop, where the window has no letterbox): the clear can be left out.
+bool HidesWholeOutput(const DrawCommand& c, SDL_Renderer* renderer) {
+  int logicalW = 0, logicalH = 0, outputW = 0, outputH = 0;
+  SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+  if (c.blend || SDL_GetRendererOutputSize(renderer, &outputW, &outputH) != 0) return false;
+  const bool noLetterbox = logicalW == outputW && logicalH == outputH;
+  return noLetterbox && c.target.x <= 0 && c.target.y <= 0 && c.target.x + c.target.w >= outputW &&
+         c.target.y + c.target.h >= outputH;
+}
+
+}  // namespace
+
 void FrameRecorder::DrawPending(SDL_Renderer* renderer) {
+  if (frameCleared_ && !clearSent_ && sent_ == 0 && !frame_.empty() &&
+      HidesWholeOutput(frame_.front(), renderer)) {
+    clearSent_ = true;
+  }
   if (frameCleared_ && !clearSent_) {
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
