@@ -1,6 +1,7 @@
 // Figures of the real kit, screen by screen, drawn the way the game draws them: CPU per frame
 // that changes, CPU share while the screen stands still, resident and anonymous memory,
-// CPU to enter the screen, and click-to-screen latency; then start to first drawn frame and
+// CPU to enter the screen (first, and again after a switch to another and back), and
+// click-to-screen latency; then start to first drawn frame and
 // the ending movie. It prints, it does not judge. Run it on a display (or SDL_VIDEODRIVER=
 // dummy), best on an otherwise idle machine.
 #include <SDL.h>
@@ -360,21 +361,28 @@ int FirstFrameChild(const char* startedText) {
   title.draw(handles, false);
   const double presenting = MonotonicSeconds();
   FlipScreen();
-  std::printf("%.1f\n", (presenting - started) * 1e3);
+  // Wall time from the parent's start, and this process's CPU (which a loaded machine does
+  // not stretch as it does the wall time).
+  std::printf("%.1f %.1f\n", (presenting - started) * 1e3,
+              CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1e3);
   KitEnd();
   return 0;
 }
 
-double FirstFrameMs(const std::string& self) {
+struct FirstFrame {
+  double wallMs = -1, cpuMs = -1;
+};
+
+FirstFrame FirstFrameMs(const std::string& self) {
   char command[4096];
   std::snprintf(command, sizeof command, "'%s' --first-frame %.6f", self.c_str(),
                 MonotonicSeconds());
+  FirstFrame result;
   FILE* child = popen(command, "r");
-  if (child == nullptr) return -1;
-  double ms = -1;
-  if (std::fscanf(child, "%lf", &ms) != 1) ms = -1;
+  if (child == nullptr) return result;
+  if (std::fscanf(child, "%lf %lf", &result.wallMs, &result.cpuMs) != 2) result = FirstFrame{};
   pclose(child);
-  return ms;
+  return result;
 }
 
 double Median(std::vector<double> values) {
@@ -419,9 +427,15 @@ int main(int argc, char** argv) {
   std::printf("making media...\n");
   MakeMedia();
 
-  std::vector<double> starts;
-  for (int i = 0; i < 5; ++i) starts.push_back(FirstFrameMs(self));
-  std::printf("start to first drawn frame (warm, median of 5): %.0f ms\n", Median(starts));
+  std::vector<double> starts, startCpu;
+  for (int i = 0; i < 6; ++i) {
+    const FirstFrame f = FirstFrameMs(self);
+    if (i == 0) continue;  // the first start warms the caches
+    starts.push_back(f.wallMs);
+    startCpu.push_back(f.cpuMs);
+  }
+  std::printf("start to first drawn frame (warm, median of 5): %.0f ms, %.0f ms of CPU\n",
+              Median(starts), Median(startCpu));
 
   SetWindowCaption("Vorn Quiz benchmark");
   if (KitInit() != 0) {
@@ -440,34 +454,35 @@ int main(int argc, char** argv) {
   }
   PlayMusicFile("music.ogg", 3);
   std::printf("%-18s %9s %9s %8s %8s %9s %9s %s\n", "screen", "changed", "still", "Rss", "Anon",
-              "enter 1st", "enter", "click to screen");
+              "enter 1st", "again", "click to screen");
   const std::vector<Screen> screens = Screens();
   std::vector<int> held;
-  std::vector<std::vector<double>> enterMs(screens.size());
-  // Every screen is entered twice, with all the others in between (a round of scene
-  // switches), so the second entry shows what survives a switch.
-  for (int round = 0; round < 2; ++round) {
-    for (std::size_t s = 0; s < screens.size(); ++s) {
-      const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-      Release(held);
-      held = Load(screens[s]);
-      enterMs[s].push_back((CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3);
-      if (round == 0) continue;
-      const double changed = ChangedFrameMs(screens[s], held);
-      const double still = StillSharePercent(screens[s], held, stillSeconds);
-      const Memory m = ReadMemory();
-      std::vector<double> ms, passes;
-      for (int attempt = 0; attempt < 5; ++attempt) {
-        const Latency l = ClickLatency(screens[s], held, attempt);
-        ms.push_back(l.ms);
-        passes.push_back(l.passes);
-      }
-      std::printf(
-          "%-18s %6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %6.2f ms %5.1f ms (%.0f passes)\n",
-          screens[s].name, changed, still, m.rssMb, m.anonMb, enterMs[s][0], enterMs[s][1],
-          Median(ms), Median(passes));
-      std::fflush(stdout);
+  auto enter = [&held](const Screen& screen) {
+    const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    Release(held);
+    held = Load(screen);
+    Pass(screen, held, false);  // the first frame makes its textures
+    return (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3;
+  };
+  for (std::size_t s = 0; s < screens.size(); ++s) {
+    const double first = enter(screens[s]);
+    const double changed = ChangedFrameMs(screens[s], held);
+    const double still = StillSharePercent(screens[s], held, stillSeconds);
+    const Memory m = ReadMemory();
+    std::vector<double> ms, passes;
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      const Latency l = ClickLatency(screens[s], held, attempt);
+      ms.push_back(l.ms);
+      passes.push_back(l.passes);
     }
+    // A scene switch and back: to the next screen (the title after the last) and here again.
+    enter(screens[(s + 1) % screens.size()]);
+    const double again = enter(screens[s]);
+    std::printf(
+        "%-18s %6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %6.2f ms %5.1f ms (%.0f passes)\n",
+        screens[s].name, changed, still, m.rssMb, m.anonMb, first, again, Median(ms),
+        Median(passes));
+    std::fflush(stdout);
   }
   Release(held);
   MeasureMovie();
