@@ -66,7 +66,7 @@ const FfmpegApi& Av() {
 
 void CloseFfmpeg() {
   for (int i = kLibraries - 1; i >= 0; --i) {
-    if (L().handles[i] != nullptr) dlclose(L().handles[i]);
+    if (L().handles[i] != nullptr && kFfmpegUnloads) dlclose(L().handles[i]);
     L().handles[i] = nullptr;
   }
   L().api = FfmpegApi{};

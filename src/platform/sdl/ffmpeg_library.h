@@ -64,5 +64,14 @@ bool OpenFfmpeg();
 const FfmpegApi& Av();
 // Unloads the libraries again; every FFmpeg object must be gone.
 void CloseFfmpeg();
+// Whether CloseFfmpeg unloads them. Not under AddressSanitizer: its leak check cannot look
+// into a library that is gone, and takes what those libraries allocate for themselves when
+// they load (and keep until the process ends) for leaks.
+constexpr bool kFfmpegUnloads =
+#if defined(__SANITIZE_ADDRESS__)
+    false;
+#else
+    true;
+#endif
 
 }  // namespace sdl_kit

@@ -12,6 +12,7 @@
 
 #include "mix_capture.h"
 #include "platform/kit.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_screen.h"
 #include "real_kit_fixture.h"
 
@@ -134,6 +135,9 @@ bool Mapped(const std::string& name) {
 
 TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlays) {
   test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
+  if (!sdl_kit::kFfmpegUnloads && Mapped("libavformat")) {
+    GTEST_SKIP() << "a movie before this one left FFmpeg loaded (sanitizer build)";
+  }
   for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
     EXPECT_FALSE(Mapped(library)) << library << " before the movie";
   }
@@ -148,7 +152,7 @@ TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlays) {
   watcher.join();
   EXPECT_TRUE(seenWhilePlaying);
   for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
-    EXPECT_FALSE(Mapped(library)) << library << " after the movie";
+    EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
   }
   ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
