@@ -58,7 +58,7 @@ int SetWindowCaption(const char* caption) {
 
 int KitInit() {
   if (K().running) return -1;
-  sdl_kit::ReturnLargeBlocksToTheSystem();
+  sdl_kit::ReturnFreedMemoryToTheSystem();
   sdl_kit::EnterFolderWithData(sdl_kit::ExecutableFolder());  // before anything is read
   K().lock = sdl_kit::InstanceLock::Acquire(K().caption);
   if (!K().lock) return -1;  // another copy runs

@@ -4,11 +4,9 @@
 
 namespace sdl_kit {
 
-void ReturnLargeBlocksToTheSystem() {
-  constexpr int kLargeBlock = 128 * 1024;  // the C library's own starting threshold
-  // Setting it fixes it: no more raising.
-  mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-  mallopt(M_TRIM_THRESHOLD, 2 * kLargeBlock);
+void ReturnFreedMemoryToTheSystem() {
+  constexpr int kTrimAbove = 256 * 1024;
+  mallopt(M_TRIM_THRESHOLD, kTrimAbove);
 }
 
 }  // namespace sdl_kit

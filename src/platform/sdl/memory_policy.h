@@ -3,10 +3,11 @@
 
 namespace sdl_kit {
 
-// Large blocks (decoded pictures, textures, sound) are mapped on their own and unmapped when
-// freed. By default the C library raises that threshold after the first large free, and
-// later pictures then come from the heap, which keeps them after they are freed: a game that
-// goes from screen to screen would keep the pictures of screens long left.
-void ReturnLargeBlocksToTheSystem();
+// Free memory at the top of the heap goes back to the system once there is a little of it,
+// not only past the C library's default of 128 KB that grows with every large free: a game
+// that goes from screen to screen would otherwise keep the pictures of screens long left.
+// Large blocks still come from the heap, which they fill again without new page faults
+// (mapping each on its own made every scene switch pay hundreds of them per picture).
+void ReturnFreedMemoryToTheSystem();
 
 }  // namespace sdl_kit
