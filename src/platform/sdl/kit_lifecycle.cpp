@@ -16,7 +16,6 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/instance_lock.h"
 #include "platform/sdl/kit_state.h"
-#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/pictures.h"
 #include "platform/sdl/sound_effects.h"
@@ -58,7 +57,6 @@ int SetWindowCaption(const char* caption) {
 
 int KitInit() {
   if (K().running) return -1;
-  sdl_kit::ReturnFreedMemoryToTheSystem();
   sdl_kit::EnterFolderWithData(sdl_kit::ExecutableFolder());  // before anything is read
   K().lock = sdl_kit::InstanceLock::Acquire(K().caption);
   if (!K().lock) return -1;  // another copy runs
