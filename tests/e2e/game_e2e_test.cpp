@@ -2,6 +2,8 @@
 // xdotool, watched through screenshots, judged by pixels and by the save file it writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <thread>
@@ -19,6 +21,9 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr const char* kTitle = "Vorn Quiz";
+const std::string kAlreadyRunningLine =
+    "Vorn Quiz is already running: its window was asked to come to the front. Only one copy runs "
+    "at a time.\n";
 
 // Screenshots of failed waits are kept here (the tests' own folders are removed).
 const fs::path kKeptShots = fs::current_path();
@@ -279,15 +284,55 @@ TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
   EXPECT_TRUE(ReadSave().ToBytes() == save.ToBytes()) << "the album never writes the save";
 }
 
-TEST_F(GameE2E, ASecondCopyExitsAtOnceWithoutAWindow) {
+TEST_F(GameE2E, ASecondCopyExitsAtOnceWithoutAWindowAndSaysWhy) {
   StartGame();
   WaitFor(OnTitle, "the title");
-  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string());
+  const fs::path log = work_.Path() / "second.log";
+  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+                      work_.Path().string(), log.string());
   const auto status = second.WaitForExit(10s);
   ASSERT_TRUE(status.has_value()) << "the second copy kept running";
   EXPECT_EQ(*status, 255);
+  EXPECT_EQ(ReadFile(log), kAlreadyRunningLine);
   EXPECT_EQ(x_.Windows(kTitle).size(), 1u);
   EXPECT_TRUE(game_->Running());
+  WaitFor(OnTitle, "the title, still there");
+}
+
+TEST_F(GameE2E, WithoutDataTheWindowSaysWhereItLookedAndClosesNormally) {
+  // The executable alone in a folder, started from another folder: DATA is in neither.
+  const fs::path bin = work_.Path() / "bin";
+  const fs::path elsewhere = work_.Path() / "elsewhere";
+  fs::create_directories(bin);
+  fs::create_directories(elsewhere);
+  fs::copy_file(VORN_GAME_EXE, bin / "vorn-quiz");
+  const fs::path log = work_.Path() / "game.log";
+  game_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{(bin / "vorn-quiz").string()},
+      std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, elsewhere.string(),
+      log.string());
+  const auto window = x_.WaitForWindow(kTitle, 30s);
+  ASSERT_TRUE(window.has_value()) << ReadFile(log);
+  window_ = *window;
+
+  // The console's white text on the black window: in its first row, and nothing far below.
+  const auto textAtTop = [](const Screenshot& s) {
+    int white = 0;
+    for (int y = 0; y < 16; ++y) {
+      for (int x = 0; x < 640; ++x) white += Near(s.At(x, y), {255, 255, 255}, 40) ? 1 : 0;
+    }
+    return white > 100 && s.RegionIs(0, 200, 640, 280, {0, 0, 0}, 4);
+  };
+  WaitFor(textAtTop, "the message on screen");
+  EXPECT_EQ(ReadFile(log), "Vorn Quiz: no DATA folder in the working folder (" +
+                               fs::canonical(elsewhere).string() +
+                               ") nor in the executable's folder (" + fs::canonical(bin).string() +
+                               "), so there is nothing to show.\n");
+  RunCommand({VORN_SEND_WM_DELETE, window_}, {x_.DisplayEnv()});
+  const auto status = game_->WaitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the window did not close";
+  EXPECT_EQ(*status, 0);
+  EXPECT_FALSE(fs::exists(elsewhere / "DATA")) << "nothing is made where DATA was missing";
 }
 
 TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
@@ -303,6 +348,149 @@ TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
   EXPECT_EQ(*status, 0);
   EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == before)
       << "left mid-stage: nothing written";
+}
+
+}  // namespace
+
+namespace {
+
+// Another application's window, in a colour none of the game's pictures has.
+constexpr Rgb kOtherWindowColour{0x40, 0x90, 0x20};
+
+// The game among other windows, with a window manager (openbox) as a player has one.
+class GameOnADesktop : public GameE2E {
+ protected:
+  void SetUp() override {
+    GameE2E::SetUp();
+    x_.StartWindowManager();
+  }
+
+  // Opens another window and waits until the window manager shows it; its id.
+  std::string OpenOtherWindow(int x, int y, int width, int height) {
+    char colour[8];
+    std::snprintf(colour, sizeof colour, "%02x%02x%02x", kOtherWindowColour.r, kOtherWindowColour.g,
+                  kOtherWindowColour.b);
+    other_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{VORN_OTHER_WINDOW, std::to_string(x), std::to_string(y),
+                                 std::to_string(width), std::to_string(height), colour},
+        std::vector<std::string>{x_.DisplayEnv()});
+    const auto id = x_.WaitForWindow("Other window", 10s);
+    if (!id) {
+      ADD_FAILURE() << "the other window did not appear";
+      return "";
+    }
+    WaitUntil([&] { return x_.Visible(*id) && x_.ActiveWindow() == *id; },
+              "the other window in front");
+    return *id;
+  }
+
+  void WaitUntil(const std::function<bool()>& condition, const char* what,
+                 std::chrono::seconds timeout = 10s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (!condition()) {
+      if (std::chrono::steady_clock::now() >= deadline) {
+        ADD_FAILURE() << "timed out waiting for " << what;
+        return;
+      }
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  // The whole screen, as the player sees it.
+  Screenshot Screen() const { return x_.Capture("root"); }
+
+  std::unique_ptr<ChildProcess> other_;
+};
+
+struct HiddenGame {
+  const char* name;
+  bool minimised;  // otherwise only covered by the other window, which has the focus
+};
+
+class SecondLaunchOnADesktop : public GameOnADesktop,
+                               public testing::WithParamInterface<HiddenGame> {};
+
+TEST_P(SecondLaunchOnADesktop, BringsTheGameInFrontOfOtherWindows) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  const std::string other = OpenOtherWindow(0, 0, 1024, 768);  // covers the whole screen
+  ASSERT_FALSE(other.empty());
+  if (GetParam().minimised) {
+    x_.Minimise(window_);
+    WaitUntil([&] { return !x_.Visible(window_); }, "the game minimised");
+    ASSERT_FALSE(x_.Visible(window_));
+  }
+  ASSERT_NE(x_.ActiveWindow(), window_);
+
+  const fs::path log = work_.Path() / "second.log";
+  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+                      work_.Path().string(), log.string());
+  const auto status = second.WaitForExit(10s);
+  ASSERT_TRUE(status.has_value()) << "the second copy kept running";
+  EXPECT_EQ(*status, 255);
+  EXPECT_EQ(ReadFile(log), kAlreadyRunningLine);
+
+  WaitUntil([&] { return x_.Visible(window_) && x_.ActiveWindow() == window_; },
+            "the game visible and active again");
+  EXPECT_EQ(x_.ActiveWindow(), window_);
+  // In front: where the game's window is, the screen shows its title, not the other window.
+  // (The window manager animates the way back, so the place is read again each time.)
+  XSession::Geometry at;
+  Screenshot screen;
+  WaitUntil(
+      [&] {
+        at = x_.GeometryOf(window_);
+        screen = Screen();
+        return screen.RegionIs(at.x + 20, at.y + 30, 40, 40, fixture::kTitleLogo);
+      },
+      "the title on screen over the other window");
+  EXPECT_EQ(std::make_pair(at.width, at.height), std::make_pair(640, 480));
+  EXPECT_TRUE(screen.RegionIs(at.x + 20, at.y + 30, 40, 40, fixture::kTitleLogo))
+      << "at the title logo the screen shows " << ToString(screen.At(at.x + 40, at.y + 50));
+  EXPECT_TRUE(screen.RegionIs(10, 700, 8, 8, kOtherWindowColour))
+      << "the other window is still open behind";
+  EXPECT_EQ(x_.Windows(kTitle).size(), 1u);
+  EXPECT_TRUE(game_->Running());
+}
+
+INSTANTIATE_TEST_SUITE_P(Hidden, SecondLaunchOnADesktop,
+                         testing::Values(HiddenGame{"Minimised", true},
+                                         HiddenGame{"Covered", false}),
+                         [](const testing::TestParamInfo<HiddenGame>& info) {
+                           return info.param.name;
+                         });
+
+TEST_F(GameOnADesktop, TheClickThatActivatesTheWindowPressesTheButtonUnderIt) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  const XSession::Geometry at = x_.GeometryOf(window_);
+  // Beside the game, not over it, and holding the focus.
+  const std::string other = OpenOtherWindow(0, 0, std::max(40, at.x - 10), 100);
+  ASSERT_FALSE(other.empty());
+  ASSERT_NE(x_.ActiveWindow(), window_);
+  Click(206 + fixture::kMenuButtonWidth / 2, 437 + fixture::kMenuButtonHeight / 2);  // start
+  WaitFor(OnStageMap, "the stage map after a single click");
+  EXPECT_EQ(x_.ActiveWindow(), window_);
+}
+
+TEST_F(GameOnADesktop, TheWindowKeepsItsSmallestSizeAndGrows) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  x_.Resize(window_, 320, 240);
+  std::this_thread::sleep_for(500ms);  // nothing to wait for when the size is refused
+  XSession::Geometry at = x_.GeometryOf(window_);
+  EXPECT_GE(at.width, 640);
+  EXPECT_GE(at.height, 480);
+  x_.Resize(window_, 800, 600);
+  WaitUntil([&] { return x_.GeometryOf(window_).width == 800; }, "the window grown");
+  at = x_.GeometryOf(window_);
+  EXPECT_EQ(std::make_pair(at.width, at.height), std::make_pair(800, 600));
+  // The screen scales with it: the title logo, 40x40 at (20, 30), is now 50x50 at (25, 37).
+  WaitFor(
+      [](const Screenshot& s) {
+        return s.Width() == 800 && s.RegionIs(27, 40, 45, 45, fixture::kTitleLogo);
+      },
+      "the title scaled to the bigger window");
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "e2e/x_session.h"
 
+#include <X11/Xlib.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <sstream>
 #include <stdexcept>
 #include <thread>
@@ -29,7 +31,73 @@ XSession::XSession() {
   display_ = ":" + number;
 }
 
-XSession::~XSession() = default;
+XSession::~XSession() {
+  windowManager_.reset();  // before the server it runs on
+}
+
+void XSession::StartWindowManager() {
+  windowManager_ = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"openbox", "--sm-disable"}, std::vector<std::string>{DisplayEnv()});
+  // Ready once it owns the screen's window manager selection (ICCCM's WM_S0).
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) throw std::runtime_error("cannot open " + display_);
+  const Atom selection = XInternAtom(display, "WM_S0", False);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+  while (XGetSelectionOwner(display, selection) == None) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      XCloseDisplay(display);
+      throw std::runtime_error("openbox did not start");
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  XCloseDisplay(display);
+}
+
+std::string XSession::ActiveWindow() const {
+  std::string id = RunCommand({"xdotool", "getactivewindow"}, {DisplayEnv()}).output;
+  while (!id.empty() && (id.back() == '\n' || id.back() == ' ')) id.pop_back();
+  return id;
+}
+
+void XSession::Minimise(const std::string& window) const {
+  Xdotool({"windowminimize", "--sync", window});
+}
+
+void XSession::Activate(const std::string& window) const {
+  Xdotool({"windowactivate", "--sync", window});
+}
+
+void XSession::Resize(const std::string& window, int width, int height) const {
+  Xdotool({"windowsize", window, std::to_string(width), std::to_string(height)});
+}
+
+XSession::Geometry XSession::GeometryOf(const std::string& window) const {
+  Geometry geometry;
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return geometry;
+  const ::Window id = std::strtoul(window.c_str(), nullptr, 0);
+  XWindowAttributes attributes{};
+  ::Window child = 0;
+  // The client area's place on the screen, inside whatever frame the window manager added.
+  if (XGetWindowAttributes(display, id, &attributes) != 0 &&
+      XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &geometry.x, &geometry.y,
+                            &child) != 0) {
+    geometry.width = attributes.width;
+    geometry.height = attributes.height;
+  }
+  XCloseDisplay(display);
+  return geometry;
+}
+
+bool XSession::Visible(const std::string& window) const {
+  const std::string found =
+      RunCommand({"xdotool", "search", "--onlyvisible", "--name", ".*"}, {DisplayEnv()}).output;
+  std::istringstream lines(found);
+  for (std::string id; std::getline(lines, id);) {
+    if (id == window) return true;
+  }
+  return false;
+}
 
 std::vector<std::string> XSession::Windows(const std::string& title) const {
   const CommandResult found =

@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/child_process.h"
@@ -15,6 +16,10 @@ class XSession {
  public:
   XSession();
   ~XSession();
+
+  // Starts a window manager (openbox) on the server and waits until it manages windows.
+  // Without one, nothing minimises, focuses on click or keeps a smallest window size.
+  void StartWindowManager();
 
   // "DISPLAY=:N", for the programs started on this server.
   std::string DisplayEnv() const { return "DISPLAY=" + display_; }
@@ -33,9 +38,24 @@ class XSession {
 
   Screenshot Capture(const std::string& window) const;
 
+  // With a window manager: the active window's id (empty when none), and windows minimised,
+  // activated or resized through it.
+  std::string ActiveWindow() const;
+  void Minimise(const std::string& window) const;
+  void Activate(const std::string& window) const;
+  void Resize(const std::string& window, int width, int height) const;
+  // Where the window is on the screen and its size (all 0 when it cannot be told).
+  struct Geometry {
+    int x = 0, y = 0, width = 0, height = 0;
+  };
+  Geometry GeometryOf(const std::string& window) const;
+  // Whether the window is mapped and viewable (a minimised window is not).
+  bool Visible(const std::string& window) const;
+
  private:
   void Xdotool(const std::vector<std::string>& args) const;
 
   std::unique_ptr<ChildProcess> server_;
+  std::unique_ptr<ChildProcess> windowManager_;
   std::string display_;
 };

@@ -3,21 +3,27 @@
 //   node generate.mjs OUTPUT_FOLDER     (makes OUTPUT_FOLDER/DATA)
 // The tree is built beside the target and moved into place at the end, so an interrupted run
 // never leaves a half-made DATA behind. An existing DATA is left alone (it may hold a save).
-// Two runs give byte-identical files: every choice comes from the tables and a fixed seed.
-import { execFileSync, spawn } from 'node:child_process';
+// Two runs give byte-identical files: every choice comes from the tables and a fixed seed, and
+// every task (tasks.mjs) writes the same files whichever worker runs it.
+import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync, writeFileSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { dirname, join, resolve } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import { fixedPictures } from './lib/fixed-pictures.mjs';
-import { writeEndingMovie } from './lib/movie.mjs';
-import { PLACES } from './lib/places.mjs';
+import { availableParallelism, tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { makeSubsetFonts } from './lib/fonts.mjs';
+import { Progress } from './lib/progress.mjs';
 import { csvText, questionRows, toCp932 } from './lib/questions.mjs';
-import { EFFECTS, MUSIC, wavBytes, writeOgg } from './lib/sound.mjs';
-import { renderPng } from './lib/svg.mjs';
+import { pictureAndSoundTasks } from './lib/tasks.mjs';
+import { WorkerPool } from './lib/worker-pool.mjs';
 
-const here = dirname(fileURLToPath(import.meta.url));
-const WORKERS = 2;
+const TOOLS = [
+  ['ffmpeg', ['-version'], 'ffmpeg'],
+  ['oggenc', ['--version'], 'vorbis-tools'],
+  ['iconv', ['--version'], 'libc-bin'],
+  ['hb-subset', ['--version'], 'libharfbuzz-bin'],
+];
+
+// One worker per core, up to a few: each holds all the outlines in memory.
+const MAX_WORKERS = 4;
 
 function usage(message) {
   console.error(`${message}\nusage: node generate.mjs OUTPUT_FOLDER`);
@@ -25,7 +31,7 @@ function usage(message) {
 }
 
 function checkTools() {
-  for (const [tool, args, pkg] of [['ffmpeg', ['-version'], 'ffmpeg'], ['oggenc', ['--version'], 'vorbis-tools'], ['iconv', ['--version'], 'libc-bin']]) {
+  for (const [tool, args, pkg] of TOOLS) {
     try {
       execFileSync(tool, args, { stdio: 'ignore' });
     } catch {
@@ -40,31 +46,49 @@ function makeFolders(data) {
   }
 }
 
-// The places' pictures in child processes, ids dealt out alternately so both get a fair share.
-function drawPlacesInWorkers(cgDir) {
-  const jobs = [];
-  for (let w = 0; w < WORKERS; w += 1) {
-    const ids = PLACES.filter((_, i) => i % WORKERS === w).map((p) => String(p.id));
-    jobs.push(new Promise((done, fail) => {
-      const child = spawn(process.execPath, [join(here, 'lib', 'place-worker.mjs'), cgDir, ...ids], { stdio: 'inherit' });
-      child.on('error', fail);
-      child.on('exit', (code) => (code === 0 ? done() : fail(new Error(`a picture worker failed (exit ${code})`))));
-    }));
+function writeQuestionFiles(data, progress) {
+  for (const stage of questionRows()) {
+    writeFileSync(join(data, 'DATABASE', stage.file), toCp932(csvText(stage)));
+    progress.tick('questions');
   }
-  return Promise.all(jobs);
 }
 
-function writeFixedPictures(cgDir) {
-  for (const [name, make] of Object.entries(fixedPictures())) writeFileSync(join(cgDir, name), renderPng(make()));
-}
-
-function writeSounds(data, scratch) {
-  for (const [name, make] of Object.entries(EFFECTS)) writeFileSync(join(data, 'SOUND', 'SE', name), wavBytes(make()));
-  for (const [name, make] of Object.entries(MUSIC)) writeOgg(make(), join(data, 'SOUND', 'BGM', name), join(scratch, 'music.wav'));
-}
-
-function writeQuestionFiles(data) {
-  for (const stage of questionRows()) writeFileSync(join(data, 'DATABASE', stage.file), toCp932(csvText(stage)));
+// Every task through the pool; the movie as soon as the last photograph is written, ahead of
+// what is still queued. A place counts as drawn once its photograph is; its album pictures
+// (map, frames and sticky note) follow.
+async function buildTree(data, scratch, fonts) {
+  const tasks = pictureAndSoundTasks();
+  const count = (kind) => tasks.filter((t) => t.kind === kind).length;
+  const progress = new Progress(process.stdout, [
+    { key: 'photo', label: 'places drawn', total: count('photo'), every: 10 },
+    { key: 'album', label: 'maps and notes', total: count('album'), every: 20 },
+    { key: 'picture', label: 'other pictures', total: count('picture') },
+    { key: 'effect', label: 'sounds', total: count('effect') },
+    { key: 'music', label: 'music', total: count('music') },
+    { key: 'movie', label: 'movie', total: 1 },
+    { key: 'questions', label: 'question files', total: 4 },
+  ]);
+  const pool = new WorkerPool(Math.min(MAX_WORKERS, availableParallelism()), { data, scratch, fonts });
+  try {
+    const photos = [];
+    const finished = tasks.map((task) => {
+      const running = pool.run(task).then(() => progress.tick(task.kind));
+      if (task.kind === 'photo') photos.push(running);
+      return running;
+    });
+    const movie = Promise.all(photos)
+      .then(() => pool.run({ kind: 'movie' }, { first: true }))
+      .then((seconds) => {
+        progress.tick('movie');
+        return seconds;
+      });
+    const [, seconds] = await Promise.all([Promise.all(finished), movie]);
+    writeQuestionFiles(data, progress);
+    return seconds;
+  } finally {
+    pool.close();
+    progress.finish();
+  }
 }
 
 async function main() {
@@ -80,13 +104,7 @@ async function main() {
   const scratch = mkdtempSync(join(tmpdir(), 'vorn-demo-'));
   try {
     makeFolders(building);
-    const cg = join(building, 'CG');
-    const places = drawPlacesInWorkers(cg);
-    writeQuestionFiles(building);
-    writeFixedPictures(cg);
-    writeSounds(building, scratch);
-    await places;
-    const seconds = writeEndingMovie(building, scratch);
+    const seconds = await buildTree(building, scratch, makeSubsetFonts(scratch));
     renameSync(building, target);
     console.log(`wrote ${target} in ${((Date.now() - started) / 1000).toFixed(1)} s (movie ${seconds} s)`);
   } catch (error) {

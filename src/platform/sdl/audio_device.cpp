@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/quiet_alsa.h"
 
 namespace sdl_kit {
 namespace {
@@ -15,6 +16,7 @@ constexpr int kMixingChannels = 32;
 
 struct Device {
   bool open = false;
+  SoundOutput output = SoundOutput::Silence;
   MixerFormat format;
 };
 
@@ -31,10 +33,12 @@ bool TryOpen() {
 
 }  // namespace
 
-void OpenAudioDevice() {
-  if (D().open) return;
+SoundOutput OpenAudioDevice() {
+  if (D().open) return D().output;
+  SilenceAlsaMessages();
   Mix_Init(MIX_INIT_OGG);
   bool open = TryOpen();
+  const bool fellBack = !open;
   if (!open) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     open = TryOpen();
@@ -42,12 +46,14 @@ void OpenAudioDevice() {
   }
   if (!open) {
     Mix_Quit();
-    return;
+    return SoundOutput::Silence;
   }
   Mix_AllocateChannels(kMixingChannels);
   Uint16 format = 0;
   Mix_QuerySpec(&D().format.rate, &format, &D().format.channels);
   D().open = true;
+  D().output = fellBack ? SoundOutput::Silence : SoundOutput::Device;
+  return D().output;
 }
 
 void CloseAudioDevice() {

@@ -9,9 +9,14 @@ struct MixerFormat {
   int channels = 0;  // samples are signed 16-bit in the machine's byte order
 };
 
+enum class SoundOutput {
+  Device,   // the driver SDL chose (or the one the environment names)
+  Silence,  // none would open: SDL's dummy driver, or no audio at all
+};
+
 // Opens the audio device, falling back to SDL's dummy driver when no real one opens (a
 // machine without a sound card), so the game runs the same with or without sound.
-void OpenAudioDevice();
+SoundOutput OpenAudioDevice();
 void CloseAudioDevice();
 bool AudioDeviceOpen();
 MixerFormat OpenedMixerFormat();

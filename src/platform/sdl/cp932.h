@@ -1,5 +1,5 @@
 // Shift-JIS as Windows writes it (code page 932) to UTF-8, for the font renderer and the
-// window caption.
+// window caption; and back, for the kit's own messages on the on-screen console.
 #pragma once
 
 #include <string>
@@ -14,5 +14,9 @@ inline constexpr std::string_view kUnicodeReplacement = "\xEF\xBF\xBD";
 // such as the circled digits and 髙). An invalid byte, or a lead byte cut off at the end,
 // becomes `replacement` and conversion goes on after it.
 std::string Cp932ToUtf8(std::string_view bytes, std::string_view replacement = kUnicodeReplacement);
+
+// Converts UTF-8 (a file name, say) to CP932. A character CP932 lacks, or a byte that is not
+// UTF-8, becomes `replacement`.
+std::string Utf8ToCp932(std::string_view utf8, std::string_view replacement = "?");
 
 }  // namespace sdl_kit

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl/come_forward.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/video.h"
@@ -92,6 +93,7 @@ void PumpEvents() {
 void WaitWhileMinimised() {
   constexpr int kWakeMs = 100;
   while (WindowOutOfSight() && !E().closeRequested) {
+    AnswerComeForwardRequests();  // a later launch brings the window back
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) Handle(event);
   }

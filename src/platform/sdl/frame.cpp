@@ -2,6 +2,7 @@
 #include "platform/sdl/frame.h"
 
 #include "platform/kit.h"
+#include "platform/sdl/come_forward.h"
 #include "platform/sdl/debug_console_view.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame_pacer.h"
@@ -146,6 +147,7 @@ int FlipScreen() {
 
 int ProcessMessages() {
   if (sdl_kit::Window() == nullptr) return -1;
+  sdl_kit::AnswerComeForwardRequests();
   sdl_kit::PumpEvents();
   sdl_kit::WaitWhileMinimised();
   sdl_kit::Mouse().NextFrame();

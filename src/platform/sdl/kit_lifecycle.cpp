@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -11,10 +12,12 @@
 #include "platform/common/text_file.h"
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/come_forward.h"
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/instance_lock.h"
+#include "platform/sdl/kit_notices.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/pictures.h"
@@ -57,25 +60,43 @@ int SetWindowCaption(const char* caption) {
 
 int KitInit() {
   if (K().running) return -1;
-  sdl_kit::EnterFolderWithData(sdl_kit::ExecutableFolder());  // before anything is read
+  const std::string gameName = sdl_kit::Cp932ToUtf8(K().caption);
+  const std::filesystem::path executableFolder = sdl_kit::ExecutableFolder();
+  // Before anything is read.
+  const sdl_kit::DataFolder data = sdl_kit::EnterFolderWithData(executableFolder);
   K().lock = sdl_kit::InstanceLock::Acquire(K().caption);
-  if (!K().lock) return -1;  // another copy runs
+  if (!K().lock) {  // another copy runs: it comes forward instead
+    const bool asked = sdl_kit::AskLockHolderToComeForward(K().caption);
+    sdl_kit::TellOnStderr(sdl_kit::AlreadyRunningNotice(gameName, asked));
+    return -1;
+  }
 
   // SDL asks X11 compositors to stand aside by default, which can flicker the desktop.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 ||
-      !sdl_kit::OpenVideo(sdl_kit::Cp932ToUtf8(K().caption))) {
+  // A click that brings the window to the front is a click like any other: the player aimed
+  // it at a button.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !sdl_kit::OpenVideo(gameName)) {
     SDL_Quit();
     K().lock.reset();
     return -1;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   sdl_kit::OpenText();
-  sdl_kit::OpenAudioDevice();
+  if (sdl_kit::OpenAudioDevice() == sdl_kit::SoundOutput::Silence) {
+    sdl_kit::TellOnStderr(sdl_kit::NoSoundNotice(gameName));
+  }
   sdl_kit::ResetEvents();
   sdl_kit::ResetFramePacing();
+  sdl_kit::StartAnsweringComeForward(K().lock->ListeningSocket());
   kit_internal::SeedRandom(ClockSeed());
   K().running = true;
+  if (data == sdl_kit::DataFolder::Nowhere) {
+    // Without DATA the window would stay black: say why, there and on the terminal.
+    std::error_code unnamed;  // a working folder removed under us has no name
+    sdl_kit::TellOnStderrAndScreen(sdl_kit::MissingDataNotice(
+        gameName, std::filesystem::current_path(unnamed), executableFolder));
+  }
   return 0;
 }
 
@@ -93,6 +114,7 @@ int KitEnd() {
   SDL_Quit();
   kit_internal::CloseAllTextFiles();
   kit_internal::ClearDebugConsole();
+  sdl_kit::StopAnsweringComeForward();
   K().lock.reset();
   return 0;
 }

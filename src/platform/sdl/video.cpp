@@ -57,6 +57,12 @@ RendererPtr CreateRenderer(SDL_Window* window) {
   return RendererPtr(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
 }
 
+// On X11, SDL rewrites the size hints it gives the window manager when it moves or resizes
+// the window, and the smallest size goes with them: said again after every such change.
+void KeepSmallestSize() {
+  SDL_SetWindowMinimumSize(V().window.get(), kScreenWidth, kScreenHeight);
+}
+
 void ApplyMode() {
   SDL_Window* window = V().window.get();
   if (V().windowed) {
@@ -74,6 +80,8 @@ bool OpenVideo(const std::string& captionUtf8) {
       captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
       kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!window) return false;
+  // Below this every text is too small to read; larger sizes are letterboxed.
+  SDL_SetWindowMinimumSize(window.get(), kScreenWidth, kScreenHeight);
   RendererPtr renderer = CreateRenderer(window.get());
   if (!renderer) return false;
   SDL_RenderSetLogicalSize(renderer.get(), kScreenWidth, kScreenHeight);
@@ -105,6 +113,7 @@ void SetWindowed(bool windowed) {
   ApplyMode();
   if (windowed) {
     SDL_SetWindowPosition(V().window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    KeepSmallestSize();
   }
   SDL_ShowWindow(V().window.get());
   V().shown = true;
@@ -119,6 +128,7 @@ void ToggleFullscreen() {
   if (!V().window) return;
   V().windowed = !V().windowed;
   ApplyMode();
+  if (V().windowed) KeepSmallestSize();
 }
 
 bool WindowOutOfSight() {

@@ -4,12 +4,14 @@ namespace sdl_kit {
 
 namespace fs = std::filesystem;
 
-bool EnterFolderWithData(const fs::path& executableFolder) {
+DataFolder EnterFolderWithData(const fs::path& executableFolder) {
   std::error_code error;
-  if (executableFolder.empty() || fs::is_directory("DATA", error)) return false;
-  if (!fs::is_directory(executableFolder / "DATA", error)) return false;
+  if (fs::is_directory("DATA", error)) return DataFolder::InWorkingFolder;
+  if (executableFolder.empty() || !fs::is_directory(executableFolder / "DATA", error)) {
+    return DataFolder::Nowhere;
+  }
   fs::current_path(executableFolder, error);
-  return !error;
+  return error ? DataFolder::Nowhere : DataFolder::InExecutableFolder;
 }
 
 fs::path ExecutableFolder() {

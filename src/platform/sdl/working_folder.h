@@ -7,9 +7,15 @@
 
 namespace sdl_kit {
 
+enum class DataFolder {
+  InWorkingFolder,
+  InExecutableFolder,  // and the working folder is now the executable's folder
+  Nowhere,
+};
+
 // Changes into executableFolder when the working folder has no DATA folder and it has one.
-// True when it changed.
-bool EnterFolderWithData(const std::filesystem::path& executableFolder);
+// Where DATA was found.
+DataFolder EnterFolderWithData(const std::filesystem::path& executableFolder);
 
 // The folder of the running executable (empty when it cannot be told).
 std::filesystem::path ExecutableFolder();

@@ -152,6 +152,51 @@ TEST_F(MouseEvents, ABiggerWindowStillReportsDrawingSpaceCoordinates) {
   EXPECT_EQ(std::make_pair(x, y), std::make_pair(320, 240));
 }
 
+TEST_F(MouseEvents, AClickThatActivatesTheWindowIsAClick) {
+  // SDL drops the click that focuses its window unless told otherwise (the decision is made
+  // in its window-system code, before any event is queued).
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
+  // What SDL then delivers for that click: the window gains the pointer and the focus, and
+  // the button goes down and up, all between two frames.
+  const Uint32 window = SDL_GetWindowID(sdl_kit::Window());
+  for (Uint8 what :
+       {SDL_WINDOWEVENT_ENTER, SDL_WINDOWEVENT_FOCUS_GAINED, SDL_WINDOWEVENT_TAKE_FOCUS}) {
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.windowID = window;
+    event.window.event = what;
+    SDL_PushEvent(&event);
+  }
+  Push(SDL_MOUSEBUTTONDOWN, 250, 450);
+  Push(SDL_MOUSEBUTTONUP, 250, 450);
+  ASSERT_EQ(ProcessMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 1);
+  int x = 0, y = 0;
+  GetMousePosition(&x, &y);
+  EXPECT_EQ(std::make_pair(x, y), std::make_pair(250, 450));
+  ASSERT_EQ(ProcessMessages(), 0);
+  EXPECT_EQ(GetMouseButtons(), 0);
+}
+
+TEST_F(MouseEvents, TheWindowNeverShrinksBelowTheScreenButGrows) {
+  SDL_Window* window = sdl_kit::Window();
+  int minW = 0, minH = 0;
+  SDL_GetWindowMinimumSize(window, &minW, &minH);
+  EXPECT_EQ(std::make_pair(minW, minH), std::make_pair(640, 480))
+      << "what the window manager is told";
+  struct Case {
+    int w, h, expectedW, expectedH;
+  };
+  for (const Case c : {Case{320, 240, 640, 480}, Case{639, 600, 640, 600}, Case{800, 479, 800, 480},
+                       Case{1280, 960, 1280, 960}}) {
+    SDL_SetWindowSize(window, c.w, c.h);
+    ProcessMessages();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    EXPECT_EQ(std::make_pair(w, h), std::make_pair(c.expectedW, c.expectedH)) << c.w << "x" << c.h;
+  }
+}
+
 TEST_F(MouseEvents, AMinimisedWindowWaitsUntilItIsClosed) {
   FlipScreen();                       // shows the window
   SDL_HideWindow(sdl_kit::Window());  // what minimising does without a window manager

@@ -13,6 +13,7 @@
 #include "platform/sdl/instance_lock.h"
 #include "platform/sdl/working_folder.h"
 #include "real_kit_fixture.h"
+#include "second_copy.h"
 
 namespace {
 
@@ -29,9 +30,7 @@ int InChild(const std::function<int()>& body) {
 
 // Starts another process that starts the kit with this test's caption: 0 when it started.
 int SecondCopy() {
-  const std::string command = std::string("'") + SECOND_COPY_PATH + "' '" + TestCaption() + "'";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return RunKitProbe(TestCaption(), fs::current_path()).exitCode;
 }
 
 class Session : public RealKit {};
@@ -120,25 +119,42 @@ TEST_F(Session, FramesPresentWhileTheKitRuns) {
 
 class WorkingFolder : public testing::Test {
  protected:
-  TempWorkDir here_;
-  TempWorkDir elsewhere_;  // made after here_: the test runs in it
+  TempWorkDir exe_;
+  TempWorkDir elsewhere_;  // made after exe_: the test starts in it
 };
 
-TEST_F(WorkingFolder, MovesToTheExecutablesFolderOnlyWhenDataIsThereAndNotHere) {
-  const fs::path exeFolder = here_.Path();  // TempWorkDir made DATA/ in both
+struct DataCase {
+  const char* name;
+  bool dataHere;
+  bool dataBesideExecutable;
+  sdl_kit::DataFolder found;
+  bool movesToExecutable;
+};
+
+class DataFolderTable : public WorkingFolder, public testing::WithParamInterface<DataCase> {};
+
+TEST_P(DataFolderTable, IsLookedForHereThenBesideTheExecutable) {
+  const DataCase& c = GetParam();
+  if (!c.dataHere) fs::remove_all(elsewhere_.Path() / "DATA");
+  if (!c.dataBesideExecutable) fs::remove_all(exe_.Path() / "DATA");
+  EXPECT_EQ(sdl_kit::EnterFolderWithData(exe_.Path()), c.found);
+  EXPECT_EQ(fs::current_path(),
+            fs::canonical(c.movesToExecutable ? exe_.Path() : elsewhere_.Path()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Folders, DataFolderTable,
+    testing::Values(DataCase{"Here", true, false, sdl_kit::DataFolder::InWorkingFolder, false},
+                    DataCase{"HereAndBesideTheExecutable", true, true,
+                             sdl_kit::DataFolder::InWorkingFolder, false},
+                    DataCase{"OnlyBesideTheExecutable", false, true,
+                             sdl_kit::DataFolder::InExecutableFolder, true},
+                    DataCase{"Nowhere", false, false, sdl_kit::DataFolder::Nowhere, false}),
+    [](const testing::TestParamInfo<DataCase>& info) { return info.param.name; });
+
+TEST_F(WorkingFolder, AnUnknownExecutableFolderLooksOnlyHere) {
   fs::remove_all(elsewhere_.Path() / "DATA");
-  EXPECT_TRUE(sdl_kit::EnterFolderWithData(exeFolder));
-  EXPECT_EQ(fs::current_path(), fs::canonical(exeFolder));
-
-  fs::current_path(elsewhere_.Path());
-  fs::create_directories("DATA");
-  EXPECT_FALSE(sdl_kit::EnterFolderWithData(exeFolder));  // DATA here: stay
-  EXPECT_EQ(fs::current_path(), fs::canonical(elsewhere_.Path()));
-
-  fs::remove_all("DATA");
-  fs::remove_all(exeFolder / "DATA");
-  EXPECT_FALSE(sdl_kit::EnterFolderWithData(exeFolder));  // DATA nowhere: stay
-  EXPECT_FALSE(sdl_kit::EnterFolderWithData(fs::path()));
+  EXPECT_EQ(sdl_kit::EnterFolderWithData(fs::path()), sdl_kit::DataFolder::Nowhere);
   EXPECT_EQ(fs::current_path(), fs::canonical(elsewhere_.Path()));
 }
 

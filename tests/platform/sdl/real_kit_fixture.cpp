@@ -8,6 +8,19 @@
 #include "platform/sdl/frame.h"
 #include "platform/sdl/video.h"
 
+namespace {
+
+// SDL's headless drivers for every test here and the processes they start, unless the
+// environment names others. CTest's ENVIRONMENT from gtest_discover_tests keeps only the first
+// entry of a list, which left the audio driver to chance (ALSA, on a machine with a card).
+const bool kHeadlessDrivers = [] {
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
+  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  return true;
+}();
+
+}  // namespace
+
 std::string TestCaption() {
   return "Vorn Quiz kit test " + std::to_string(getpid());
 }

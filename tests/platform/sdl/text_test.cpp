@@ -58,6 +58,29 @@ TEST(Cp932, ReplacementCanBeChosen) {
   EXPECT_EQ(sdl_kit::Cp932ToUtf8("\x82", "?"), "?");
 }
 
+class Utf8ToCp932Table : public testing::TestWithParam<Conversion> {};
+
+TEST_P(Utf8ToCp932Table, ConvertsFromUtf8) {
+  const Conversion& c = GetParam();
+  EXPECT_EQ(sdl_kit::Utf8ToCp932(Utf8(c.utf8)), c.cp932);
+}
+
+// Folder names as the kit shows them on screen; what CP932 lacks becomes one "?" a character.
+INSTANTIATE_TEST_SUITE_P(
+    Characters, Utf8ToCp932Table,
+    testing::Values(Conversion{"Ascii", "/home/player/games", u8"/home/player/games"},
+                    Conversion{"Kanji", "/\x8A\xBF\x8E\x9A", u8"/漢字"},
+                    Conversion{"CircledOne", "\x87\x40", u8"①"},
+                    Conversion{"TrailBackslash", "\x83\x5C", u8"ソ"},
+                    Conversion{"EmojiIsOneQuestionMark", "a?b", u8"a😀b"},
+                    Conversion{"AccentedLatinIsOneQuestionMark", "caf?", u8"café"},
+                    Conversion{"Empty", "", u8""}),
+    [](const testing::TestParamInfo<Conversion>& info) { return info.param.name; });
+
+TEST(Utf8ToCp932, BytesThatAreNotUtf8BecomeQuestionMarks) {
+  EXPECT_EQ(sdl_kit::Utf8ToCp932("a\xFF\xC3"), "a??");
+}
+
 TEST(DefaultFont, IsIpaGothicFoundThroughFontconfig) {
   const auto font = sdl_kit::FindDefaultFont();
   ASSERT_TRUE(font.has_value());

@@ -67,6 +67,28 @@ function noteBase(colour, tilt) {
     `<rect x="${NOTE_WIDTH / 2 - 38}" y="4" width="76" height="22" fill="#ffffff" fill-opacity="0.55" transform="rotate(-3 ${NOTE_WIDTH / 2} 15)"/>`;
 }
 
+// The note's fact lines, wrapped to its width, with where each one goes.
+// The lowest baseline that leaves the text a margin above the note's bottom edge (y 205).
+export const NOTE_TEXT_BOTTOM = 190;
+export function noteFactLines(place) {
+  const facts = [
+    `${regionLabel(place)}：${place.region}`,
+    `${capitalLabel(place)}：${place.capital}`,
+    `となり：${place.neighbours}`,
+  ];
+  const lines = [];
+  let y = 94;
+  for (const fact of facts) {
+    // Continuation lines are indented by one character and end where the first line does.
+    for (const [i, text] of wrap(fact, 14, 200, 186).entries()) {
+      lines.push({ x: i === 0 ? 24 : 38, y, text });
+      y += 19;
+    }
+    y += 4;
+  }
+  return lines;
+}
+
 export function stickyNoteSvg(place) {
   const colour = NOTE_COLOURS[place.id % NOTE_COLOURS.length];
   const tilt = ((place.id * 7) % 5) - 2;
@@ -74,19 +96,7 @@ export function stickyNoteSvg(place) {
   const parts = [noteBase(colour, tilt)];
   parts.push(textElement(24, 60, place.name, { size: nameSize, weight: 'bold', fill: '#22303f' }));
   parts.push(`<line x1="22" y1="70" x2="${NOTE_WIDTH - 22}" y2="70" stroke="#22303f" stroke-opacity="0.35" stroke-width="1.5"/>`);
-  const facts = [
-    `${regionLabel(place)}：${place.region}`,
-    `${capitalLabel(place)}：${place.capital}`,
-    `となり：${place.neighbours}`,
-  ];
-  let y = 94;
-  for (const fact of facts) {
-    for (const [i, line] of wrap(fact, 14, 200).entries()) {
-      parts.push(textElement(i === 0 ? 24 : 38, y, line, { size: 14, fill: '#2b2b2b' }));
-      y += 19;
-    }
-    y += 4;
-  }
+  for (const { x, y, text } of noteFactLines(place)) parts.push(textElement(x, y, text, { size: 14, fill: '#2b2b2b' }));
   parts.push('</g>');
   return svgDocument(NOTE_WIDTH, NOTE_HEIGHT, parts.join(''), PRINT_SHADOW);
 }

@@ -4,6 +4,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import * as d3 from 'd3-geo';
 import { feature } from 'topojson-client';
+import { correctedOutlines } from './border-corrections.mjs';
 
 const require = createRequire(import.meta.url);
 const JAPAN_ID = '392';
@@ -14,21 +15,26 @@ function readJson(path) {
 
 let cache = null;
 
-// Loaded once per process; every picture draws from the same outlines.
+// Loaded once per process; every picture draws from the same outlines, with the borders
+// corrected (border-corrections.mjs).
 export function shapes() {
   if (cache) return cache;
   const world50 = readJson(require.resolve('world-atlas/countries-50m.json'));
   const world110 = readJson(require.resolve('world-atlas/countries-110m.json'));
-  const countries = feature(world50, world50.objects.countries).features;
-  const prefectures = readJson(new URL('../prefectures.json', import.meta.url)).features;
+  const { countries, countries110, prefectures, moves } = correctedOutlines({
+    world50,
+    world110,
+    prefectures: readJson(new URL('../prefectures.json', import.meta.url)).features,
+  });
   cache = {
     countries,
     // Countries without Japan, drawn under the prefectures (whose finer coast would not
     // quite cover Japan's own outline).
     countriesButJapan: countries.filter((f) => f.id !== JAPAN_ID),
     land110: feature(world110, world110.objects.land),
-    countries110: feature(world110, world110.objects.countries).features,
+    countries110,
     prefectures,
+    moves,
   };
   return cache;
 }

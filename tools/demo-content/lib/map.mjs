@@ -25,34 +25,54 @@ function marker(projection, f, minSize) {
   return `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="11" fill="none" stroke="${RED}" stroke-width="2.5"/>`;
 }
 
-// Japan's four main islands, the frame of the main map; Okinawa goes into the inset.
-const MAINLAND = { type: 'Polygon', coordinates: [[[129.2, 30.9], [129.2, 45.6], [145.9, 45.6], [145.9, 30.9], [129.2, 30.9]]] };
+// Japan's four main islands and the Northern Territories, the frame of the main map; Okinawa
+// goes into the inset.
+const MAINLAND = { type: 'Polygon', coordinates: [[[129.2, 30.9], [129.2, 45.6], [149, 45.6], [149, 30.9], [129.2, 30.9]]] };
 const OKINAWA = { type: 'Polygon', coordinates: [[[126.5, 25.9], [126.5, 27.1], [128.4, 27.1], [128.4, 25.9], [126.5, 25.9]]] };
 
-function prefectureMap(place) {
+// The main map and the Okinawa inset look the same on every prefecture's map but for the red
+// one, so their paths are made once per process.
+let japanViews = null;
+
+function japanViewsOnce() {
+  if (japanViews) return japanViews;
   const s = shapes();
-  const target = outlineOf(place);
-  const body = [];
-  const draw = (projection, clipId) => {
+  const view = (projection, clipId) => {
     const path = d3.geoPath(projection);
-    const parts = [`<g clip-path="url(#${clipId})">`];
-    const world = s.countriesButJapan;
-    parts.push(`<g fill="#e3dccb">${separatePaths(near(world, [137, 36], 0.35), path)}</g>`);
-    const others = s.prefectures.filter((p) => p !== target).map(path).filter(Boolean).join('');
-    parts.push(`<path d="${others}" fill="#c9c2ad" stroke="#fbf7ec" stroke-width="0.6"/>`);
-    parts.push(`<path d="${path(target) ?? ''}" fill="${RED}" stroke="#7a1010" stroke-width="0.6"/>`);
-    parts.push(marker(projection, target, 9));
-    parts.push('</g>');
-    return parts.join('');
+    return {
+      projection,
+      clipId,
+      world: separatePaths(near(s.countriesButJapan, [137, 36], 0.35), path),
+      prefectures: new Map(s.prefectures.map((p) => [p, path(p)])),
+    };
   };
   const main = d3.geoMercator().rotate([-137, 0])
     .fitExtent([[22, 18], [MAP_WIDTH - 14, MAP_HEIGHT - 40]], MAINLAND);
   const inset = d3.geoMercator().rotate([-137, 0])
     .fitExtent([[20, 22], [108, 84]], OKINAWA);
+  japanViews = { main: view(main, 'mainClip'), inset: view(inset, 'insetClip') };
+  return japanViews;
+}
+
+function prefectureMap(place) {
+  const s = shapes();
+  const target = outlineOf(place);
+  const views = japanViewsOnce();
+  const body = [];
+  const draw = (view) => {
+    const parts = [`<g clip-path="url(#${view.clipId})">`];
+    parts.push(`<g fill="#e3dccb">${view.world}</g>`);
+    const others = s.prefectures.filter((p) => p !== target).map((p) => view.prefectures.get(p)).filter(Boolean).join('');
+    parts.push(`<path d="${others}" fill="#c9c2ad" stroke="#fbf7ec" stroke-width="0.6"/>`);
+    parts.push(`<path d="${view.prefectures.get(target) ?? ''}" fill="${RED}" stroke="#7a1010" stroke-width="0.6"/>`);
+    parts.push(marker(view.projection, target, 9));
+    parts.push('</g>');
+    return parts.join('');
+  };
   body.push(`<rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4" fill="#bcd9e6"/>`);
-  body.push(draw(main, 'mainClip'));
+  body.push(draw(views.main));
   body.push('<rect x="16" y="16" width="96" height="72" fill="#bcd9e6" stroke="#5a4a2f" stroke-width="1.5"/>');
-  body.push(draw(inset, 'insetClip'));
+  body.push(draw(views.inset));
   body.push(`<text x="20" y="84" font-family="${FONT}" font-size="10" fill="#5a4a2f">沖縄</text>`);
   const defs = SHADOW +
     `<clipPath id="mainClip"><rect x="12" y="12" width="${MAP_WIDTH - 24}" height="${MAP_HEIGHT - 48}" rx="4"/></clipPath>` +

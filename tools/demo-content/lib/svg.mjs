@@ -1,26 +1,37 @@
 // SVG to PNG with resvg and the Noto CJK fonts (Japanese text on every picture).
-import { existsSync } from 'node:fs';
 import { Resvg } from '@resvg/resvg-js';
-
-const REGULAR = '/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc';
-const BOLD = '/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc';
-const FONT_FILES = [REGULAR, BOLD];
+import { checkFullFonts, FULL_FONTS } from './fonts.mjs';
 
 export const FONT = "'Noto Sans CJK JP'";
 
-for (const file of FONT_FILES) {
-  if (!existsSync(file)) {
-    throw new Error(`${file} is missing: install the Debian package fonts-noto-cjk (scripts/install-deps)`);
-  }
+checkFullFonts();
+
+let subset = null;
+
+// Draw with the small copies of the fonts that makeSubsetFonts (fonts.mjs) wrote; null goes
+// back to the full fonts.
+export function useSubsetFonts(fonts) {
+  subset = fonts && { regular: fonts.regular, bold: fonts.bold, characters: new Set(fonts.characters) };
 }
 
-// System fonts stay unloaded so that every machine draws with the same files. resvg reads
-// the font files anew for every picture, and they are large: only those the text needs.
+function textsOf(svg) {
+  return [...svg.matchAll(/<text[^>]*>([^<]*)<\/text>/g)].map((m) => m[1]);
+}
+
+function fontsFor(svg) {
+  if (!subset) return FULL_FONTS;
+  const covered = textsOf(svg).every((text) => [...text].every((ch) => subset.characters.has(ch)));
+  return covered ? subset : FULL_FONTS;
+}
+
+// System fonts stay unloaded so that every machine draws with the same files; a picture
+// loads only the weights its text needs.
 function render(svg) {
   const fontFiles = [];
   if (svg.includes('<text')) {
-    if (/<text(?![^>]*font-weight="bold")/.test(svg)) fontFiles.push(REGULAR);
-    if (/<text[^>]*font-weight="bold"/.test(svg)) fontFiles.push(BOLD);
+    const fonts = fontsFor(svg);
+    if (/<text(?![^>]*font-weight="bold")/.test(svg)) fontFiles.push(fonts.regular);
+    if (/<text[^>]*font-weight="bold"/.test(svg)) fontFiles.push(fonts.bold);
   }
   const resvg = new Resvg(svg, {
     font: { fontFiles, loadSystemFonts: false, defaultFontFamily: 'Noto Sans CJK JP' },

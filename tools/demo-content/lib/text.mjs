@@ -12,15 +12,16 @@ export function textWidth(text, size) {
   return w * size;
 }
 
-// Breaks text into lines no wider than maxWidth, preferring breaks after "・" and "、".
-export function wrap(text, size, maxWidth) {
+// Breaks text into lines no wider than maxWidth (the lines after the first no wider than
+// nextWidth, for an indented continuation), preferring breaks after "・" and "、".
+export function wrap(text, size, maxWidth, nextWidth = maxWidth) {
   const lines = [];
   let line = '';
   let lastBreak = -1;
   for (const ch of text) {
     line += ch;
     if (ch === '・' || ch === '、' || ch === ' ') lastBreak = line.length;
-    if (textWidth(line, size) > maxWidth) {
+    if (textWidth(line, size) > (lines.length === 0 ? maxWidth : nextWidth)) {
       const cut = lastBreak > 0 ? lastBreak : line.length - 1;
       lines.push(line.slice(0, cut));
       line = line.slice(cut);

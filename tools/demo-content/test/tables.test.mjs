@@ -1,9 +1,12 @@
 // The generator's tables and question rows: what the quiz relies on, checked without drawing.
 import assert from 'node:assert/strict';
 import { test } from 'node:test';
+import { NOTE_TEXT_BOTTOM, noteFactLines } from '../lib/album-pictures.mjs';
+import { CREDIT_PAGES, CREDIT_TEXT_BOTTOM, CREDIT_TEXT_WIDTH, creditLines } from '../lib/fixed-pictures.mjs';
 import { outlineOf } from '../lib/geo.mjs';
 import { PLACES, STAGES } from '../lib/places.mjs';
 import { csvText, photoPath, questionRows, toCp932 } from '../lib/questions.mjs';
+import { textWidth } from '../lib/text.mjs';
 
 test('every place has an outline, facts and a name of its own', () => {
   assert.equal(PLACES.length, 80);
@@ -56,4 +59,25 @@ test('question files are Shift-JIS rows that round-trip and hold no comma in a n
 
 test('the same seed gives the same rows', () => {
   assert.deepEqual(questionRows(), questionRows());
+});
+
+test('every sticky note holds its facts within its width and above its bottom edge', () => {
+  for (const place of PLACES) {
+    const lines = noteFactLines(place);
+    // Only a trailing break mark may hang past the text column (x 24 to 224) towards the
+    // paper's edge.
+    for (const line of lines) {
+      const width = textWidth(line.text.replace(/[・、]$/, ''), 14);
+      assert.ok(line.x + width <= 224, `${place.name}: ${line.text}`);
+    }
+    assert.ok(lines.at(-1).y <= NOTE_TEXT_BOTTOM, `${place.name}: ${lines.length} lines`);
+  }
+});
+
+test('every credit line fits inside the page frame, above the footer', () => {
+  for (const [file, page] of Object.entries(CREDIT_PAGES)) {
+    const lines = creditLines(page.lines);
+    for (const line of lines) assert.ok(textWidth(line.text, line.size) <= CREDIT_TEXT_WIDTH, `${file}: ${line.text}`);
+    assert.ok(lines.at(-1).y <= CREDIT_TEXT_BOTTOM, file);
+  }
 });

@@ -1,0 +1,115 @@
+// What the kit tells the player at start: no DATA folder (on stderr and on screen), no sound
+// (on stderr, without the sound library's own chatter), and how its lines are wrapped for
+// the on-screen console.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/cp932.h"
+#include "platform/sdl/kit_notices.h"
+#include "second_copy.h"
+#include "support/temp_work_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct WrapCase {
+  const char* name;
+  std::string text;  // Shift-JIS bytes
+  std::size_t columns;
+  std::vector<std::string> rows;
+};
+
+class WrapTable : public testing::TestWithParam<WrapCase> {};
+
+TEST_P(WrapTable, BreaksAtBlanksWithinTheWidth) {
+  const WrapCase& c = GetParam();
+  EXPECT_EQ(sdl_kit::WrapShiftJis(c.text, c.columns), c.rows);
+}
+
+// Shift-JIS as escapes: 漢 is 8A BF, ソ is 83 5C (its second byte a backslash), ｱ is B1.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, WrapTable,
+    testing::Values(
+        WrapCase{"FitsInOneRow", "no DATA here", 20, {"no DATA here"}},
+        WrapCase{"ExactlyTheWidth", "abcd efgh", 9, {"abcd efgh"}},
+        WrapCase{"BreaksAtTheLastBlankThatFits", "abcd efgh ijkl", 10, {"abcd efgh", "ijkl"}},
+        WrapCase{"ALongWordIsCut", "ab /very/long/path x", 6, {"ab", "/very/", "long/p", "ath x"}},
+        WrapCase{"RunsOfBlanksCollapse", "  a   b  ", 10, {"a b"}},
+        WrapCase{"DoubleByteCharactersTakeTwoColumns",
+                 "\x8A\xBF\x8A\xBF\x8A\xBF",
+                 4,
+                 {"\x8A\xBF\x8A\xBF", "\x8A\xBF"}},
+        WrapCase{"ACharacterIsNeverSplit", "a\x8A\xBF\x8A\xBF", 2, {"a", "\x8A\xBF", "\x8A\xBF"}},
+        WrapCase{"ATrailByteThatLooksLikeABlankOrBackslash",
+                 "\x83\x5C\x83\x20x",
+                 4,
+                 {"\x83\x5C\x83\x20", "x"}},
+        WrapCase{"HalfWidthKanaTakeOneColumn", "\xB1\xB1\xB1", 3, {"\xB1\xB1\xB1"}},
+        WrapCase{"Empty", "", 10, {}}),
+    [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
+
+fs::path ProbeFolder() {
+  return fs::canonical(SECOND_COPY_PATH).parent_path();
+}
+
+std::string UnwrappedConsole(const std::string& consoleCp932) {
+  std::string joined;
+  for (char c : sdl_kit::Cp932ToUtf8(consoleCp932)) joined += c == '\n' ? ' ' : c;
+  while (!joined.empty() && joined.back() == ' ') joined.pop_back();
+  return joined;
+}
+
+TEST(StartNotices, WithoutDataTheFoldersLookedInAreNamedOnStderrAndOnScreen) {
+  TempWorkDir empty;
+  fs::remove_all(empty.Path() / "DATA");
+  const std::string caption = "Vorn Quiz notice test";
+  const KitProbeRun run = RunKitProbe(caption, empty.Path());
+  EXPECT_EQ(run.exitCode, 0) << "the game goes on without DATA";
+  const std::string line =
+      sdl_kit::MissingDataNotice(caption, fs::canonical(empty.Path()), ProbeFolder());
+  EXPECT_EQ(run.err, line + "\n");
+  EXPECT_NE(line.find(fs::canonical(empty.Path()).string()), std::string::npos);
+  EXPECT_NE(line.find(ProbeFolder().string()), std::string::npos);
+  EXPECT_EQ(UnwrappedConsole(run.out), line) << "the console shows the same words";
+  std::size_t rowStart = 0;
+  for (std::size_t end = run.out.find('\n'); end != std::string::npos;
+       rowStart = end + 1, end = run.out.find('\n', rowStart)) {
+    EXPECT_LE(end - rowStart, 80u) << "a row wider than the screen";
+  }
+}
+
+TEST(StartNotices, WithDataNothingIsSaid) {
+  TempWorkDir withData;
+  const KitProbeRun run = RunKitProbe("Vorn Quiz notice test", withData.Path());
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, "");
+  EXPECT_EQ(run.out, "");
+}
+
+TEST(StartNotices, NoSoundIsOneLineWithoutTheSoundLibrarysOwnMessages) {
+  TempWorkDir withData;
+  const std::string caption = "Vorn Quiz notice test";
+  // ALSA asked for a card that no machine has: it fails, loudly unless silenced.
+  const KitProbeRun run =
+      RunKitProbe(caption, withData.Path(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99"});
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.err, sdl_kit::NoSoundNotice(caption) + "\n");
+}
+
+TEST(StartNotices, TheLinesSayWhatHappened) {
+  EXPECT_EQ(sdl_kit::AlreadyRunningNotice("Vorn Quiz", true),
+            "Vorn Quiz is already running: its window was asked to come to the front. Only one "
+            "copy runs at a time.");
+  EXPECT_EQ(sdl_kit::AlreadyRunningNotice("Vorn Quiz", false),
+            "Vorn Quiz is already running, but its window could not be reached. Only one copy "
+            "runs at a time.");
+  EXPECT_EQ(sdl_kit::MissingDataNotice("Vorn Quiz", "/home/a", ""),
+            "Vorn Quiz: no DATA folder in the working folder (/home/a) nor in the executable's "
+            "folder (unknown), so there is nothing to show.");
+}
+
+}  // namespace
