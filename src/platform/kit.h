@@ -51,7 +51,9 @@ int KitEnd();
 
 // ---- Pictures ------------------------------------------------------------------------------
 
-/// Loads a PNG (with alpha) or JPEG file; flags is 0. An image handle, or -1.
+/// Loads a PNG (with alpha) or JPEG file; flags is 0. An image handle, or -1. The header is
+/// checked before anything is decoded: a file that is not a regular file, has no PNG or JPEG
+/// header, or declares more than 4096 pixels a side fails at once.
 int LoadImageFile(const char* path, int flags);
 /// The picture's size in pixels. 0, or -1 for a bad handle (width and height untouched).
 int GetImageSize(int image, int* width, int* height);
@@ -79,6 +81,7 @@ int DrawFormattedText(int x, int y, Color color, const char* format, int value);
 int MeasureTextWidth(const char* text, int length, int flags);
 
 // ---- Sound, music and movie ----------------------------------------------------------------
+// A sound, music or movie file that is not a regular file (a folder, a FIFO) fails at once.
 
 /// Decodes a WAV effect into memory with `voices` play buffers (the game passes 3, -1), so
 /// one effect can overlap itself that many times. A sound handle, or -1.
@@ -112,7 +115,9 @@ int RandomUpTo(int n);
 
 // ---- Text files and debug text -------------------------------------------------------------
 
-/// Opens a text file for reading (async is 0). A handle, or 0 when it cannot be opened.
+/// Opens a text file for reading (async is 0) and reads it whole. A handle, or 0 when it
+/// cannot be opened or read: also when it is not a regular file (a folder, a FIFO) or holds
+/// more than 1 MiB.
 int TextFileOpen(const char* path, int async);
 /// The next byte (0..255), or -1 at the end of the file or for a bad handle.
 int TextFileGetChar(int file);

@@ -104,12 +104,13 @@ void BaseQuiz::Draw() {
       DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
       break;
     case QuizState::Answering:
+      if (questionUnreadable) DrawImage(kTitleLeft, kTitleTop, titleButton, 1);
       break;
   }
 }
 
-// Choice areas exist only while answering and "title" only on the game-over screen, so a
-// click in any other state finds nothing.
+// Choice areas exist only while answering and "title" only on the game-over screen or under
+// a question that could not be read, so a click in any other state finds nothing.
 void BaseQuiz::Input() {
   if (mouse == nullptr || !mouse->Clicked()) return;
   for (int k = 1; k <= data.choices; ++k) {
@@ -149,17 +150,16 @@ void BaseQuiz::ShuffleOrder() {
 
 void BaseQuiz::LoadQuestion(int id) {
   QuestionRow found;
-  switch (FindQuestionRow(data.file, data.rowPattern, data.choices, id, found)) {
-    case QuestionLookup::Unreadable:
-      PrintDebugText("read error\n");
-      ShowNoQuestion();
-      return;
-    case QuestionLookup::NotFound:
-      ShowNoQuestion();
-      return;
-    case QuestionLookup::Found:
-      break;
+  // A file that cannot be read (missing, no regular file, too large) and one that holds no
+  // row with the id (empty, truncated, damaged) leave the same question nobody can answer:
+  // both are reported.
+  if (FindQuestionRow(data.file, data.rowPattern, data.choices, id, found) !=
+      QuestionLookup::Found) {
+    PrintDebugText("read error\n");
+    ShowNoQuestion();
+    return;
   }
+  questionUnreadable = false;
   row = found;
   // Each Load gives back the previous question's picture in that slot.
   for (int k = 0; k < data.choices; ++k) choicePicture[k].Load(row.picturePath[k]);
@@ -174,6 +174,8 @@ void BaseQuiz::LoadQuestion(int id) {
 void BaseQuiz::ShowNoQuestion() {
   row = QuestionRow{};
   for (OwnedImage& picture : choicePicture) picture.Reset();
+  questionUnreadable = true;
+  AddCollider("title", kTitleLeft, kTitleTop, kTitleWidth, kTitleHeight);
 }
 
 void BaseQuiz::JudgeAnswer(int choice) {

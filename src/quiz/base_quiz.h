@@ -40,7 +40,8 @@ class BaseQuiz : public ColliderManager {
   // Fills order with the stage's twenty ids in random order.
   void ShuffleOrder();
   // Reads the row of id from the stage's file and puts the question up: its pictures, its
-  // click areas, its first showing in the save copy and the question sound.
+  // click areas, its first showing in the save copy and the question sound. A question that
+  // cannot be read shows "read error" and only the title button.
   void LoadQuestion(int id);
   // The player picked choice k (1..N).
   void JudgeAnswer(int choice);
@@ -76,6 +77,9 @@ class BaseQuiz : public ColliderManager {
   std::int32_t questionIndex = 0;
   QuestionRow row;
   QuizState state = QuizState::Answering;
+  // The question on screen could not be read: it has no choices, and the title button of
+  // the game-over screen is the way out.
+  bool questionUnreadable = false;
 
  protected:
   // Loads the quiz's pictures, starts its music, loads its sounds and reads the save file.
@@ -83,7 +87,7 @@ class BaseQuiz : public ColliderManager {
 
  private:
   // A question that could not be read: nothing of an earlier question stays on screen,
-  // and there is nothing to click.
+  // nothing is recorded, and only the title button can be clicked.
   void ShowNoQuestion();
   void RunClearAction();
 };

@@ -16,8 +16,9 @@ QuestionFileReader::RowResult QuestionFileReader::ReadRow(const char* pattern,
   // the row begins.
   TextFileScanFields(file_, " ", {});
   rowStart_ = TextFileTell(file_);
-  if (TextFileAtEnd(file_)) return RowResult::End;
+  // Only blank space was left: the scan finds the end before its first field.
   const int stored = TextFileScanFields(file_, pattern, fields);
+  if (stored == -1) return RowResult::End;
   if (stored == static_cast<int>(fields.size())) return RowResult::Complete;
   SkipRestOfLine();
   return RowResult::Malformed;

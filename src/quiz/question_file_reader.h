@@ -15,6 +15,8 @@ class QuestionFileReader {
   };
 
   explicit QuestionFileReader(const char* path);
+  // Takes over a text file the kit has opened already (0: none).
+  static QuestionFileReader Adopt(int file) { return QuestionFileReader(file); }
   ~QuestionFileReader();
   QuestionFileReader(const QuestionFileReader&) = delete;
   QuestionFileReader& operator=(const QuestionFileReader&) = delete;
@@ -34,6 +36,7 @@ class QuestionFileReader {
   int RowStart() const { return rowStart_; }
 
  private:
+  explicit QuestionFileReader(int file) : file_(file) {}
   void SkipRestOfLine();
 
   int file_ = 0;

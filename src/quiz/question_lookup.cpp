@@ -1,10 +1,14 @@
 #include "quiz/question_lookup.h"
 
-#include "quiz/question_file_reader.h"
-
 QuestionLookup FindQuestionRow(const char* path, const char* pattern, int choices, int id,
                                QuestionRow& row) {
   QuestionFileReader reader(path);
+  if (!reader.IsOpen()) return QuestionLookup::Unreadable;
+  return FindQuestionRow(reader, pattern, choices, id, row);
+}
+
+QuestionLookup FindQuestionRow(QuestionFileReader& reader, const char* pattern, int choices, int id,
+                               QuestionRow& row) {
   if (!reader.IsOpen()) return QuestionLookup::Unreadable;
   reader.SkipHeader();
   const auto fields = row.Fields(choices);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "quiz/question_file_reader.h"
 #include "quiz/question_row.h"
 
 enum class QuestionLookup {
@@ -12,4 +13,8 @@ enum class QuestionLookup {
 // reading each row with pattern (choices pictures). Rows that do not match the pattern are
 // passed over, so the search always ends, at the latest at the end of the file.
 QuestionLookup FindQuestionRow(const char* path, const char* pattern, int choices, int id,
+                               QuestionRow& row);
+// The same search in a file that is open already, from where the reader stands (the header
+// not yet skipped).
+QuestionLookup FindQuestionRow(QuestionFileReader& reader, const char* pattern, int choices, int id,
                                QuestionRow& row);

@@ -1,11 +1,14 @@
 #include "shell/save_data.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include "platform/kit.h"
@@ -29,6 +32,29 @@ std::int32_t GetInt(const unsigned char* at) {
 
 void ShowSaveError() { PrintDebugText("セーブエラー"); }
 
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the save for reading as a stream, if it is a regular file (a link to one will do).
+// The open does not wait: a FIFO in its place fails at once, like a folder. (On a regular
+// file, non-blocking reads are ordinary reads.) missing tells a failure with no file at all
+// from every other one.
+FilePtr OpenSaveForReading(bool& missing) {
+  const int fd = ::open(SaveData::kPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  missing = fd < 0 && errno == ENOENT;
+  if (fd < 0) return nullptr;
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return nullptr;
+  }
+  FilePtr file(::fdopen(fd, "rb"));
+  if (!file) ::close(fd);
+  return file;
+}
+
 }  // namespace
 
 std::array<unsigned char, SaveData::kFileSize> SaveData::ToBytes() const {
@@ -44,7 +70,8 @@ std::array<unsigned char, SaveData::kFileSize> SaveData::ToBytes() const {
 
 void SaveData::FillFromBytes(const unsigned char* source, std::size_t count) {
   auto bytes = ToBytes();
-  std::memcpy(bytes.data(), source, std::min(count, kFileSize));
+  // Nothing to copy from an empty source, whose pointer may be null.
+  if (count > 0) std::memcpy(bytes.data(), source, std::min(count, kFileSize));
   progress = GetInt(&bytes[0]);
   for (int i = 0; i < kQuestionCount; ++i) status[i] = GetInt(&bytes[kStatusOffset + 4 * i]);
   for (int i = 0; i < kQuestionCount; ++i) {
@@ -53,35 +80,59 @@ void SaveData::FillFromBytes(const unsigned char* source, std::size_t count) {
   unlockPending = GetInt(&bytes[kUnlockOffset]);
 }
 
-void SaveData::LoadOrCreate() {
-  if (std::FILE* file = std::fopen(kPath, "rb")) {
-    std::array<unsigned char, kFileSize> bytes{};
-    const std::size_t got = std::fread(bytes.data(), 1, kFileSize, file);
-    std::fclose(file);
-    FillFromBytes(bytes.data(), got);
-    return;
-  }
+void SaveData::StartNewRecord() {
   progress = 1;
   status.fill(0);
-  Write();
+}
+
+void SaveData::LoadOrCreate() {
+  bool missing = false;
+  FilePtr file = OpenSaveForReading(missing);
+  if (missing) {
+    StartNewRecord();
+    Write();
+    return;
+  }
+  std::array<unsigned char, kFileSize> bytes{};
+  const std::size_t got = file ? std::fread(bytes.data(), 1, kFileSize, file.get()) : 0;
+  if (!file || std::ferror(file.get())) {
+    // The player's progress may be in there: keep it, and play on without it.
+    StartNewRecord();
+    mayReplaceFile_ = false;
+    ShowSaveError();
+    return;
+  }
+  FillFromBytes(bytes.data(), got);
 }
 
 bool SaveData::Write() const {
-  const std::string temporary = std::string(kPath) + ".tmp";
-  std::FILE* file = std::fopen(temporary.c_str(), "wb");
-  if (file == nullptr) {
+  if (!mayReplaceFile_) {
     ShowSaveError();
     return false;
   }
+  const std::string temporary = std::string(kPath) + ".tmp";
+  // Whatever is left under the temporary name (a file from a write cut short, or a link
+  // planted there) goes first; the new file is then created afresh, so the record can
+  // never be written through a link or into someone else's file. A folder in the way
+  // stays, and the exclusive create fails on it.
+  ::unlink(temporary.c_str());
+  const int fd =
+      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    ShowSaveError();
+    return false;
+  }
+  FilePtr file(::fdopen(fd, "wb"));
+  if (!file) ::close(fd);
   const auto bytes = ToBytes();
-  bool ok = std::fwrite(bytes.data(), bytes.size(), 1, file) == 1;
-  ok = std::fflush(file) == 0 && ok;
-  // EINVAL: a file that cannot be synced (a special file); there is nothing to lose then.
-  ok = (::fsync(::fileno(file)) == 0 || errno == EINVAL) && ok;
-  ok = std::fclose(file) == 0 && ok;
+  bool ok = file != nullptr;
+  ok = ok && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
+  ok = ok && std::fflush(file.get()) == 0;
+  ok = ok && ::fsync(::fileno(file.get())) == 0;
+  if (file) ok = std::fclose(file.release()) == 0 && ok;
   ok = ok && std::rename(temporary.c_str(), kPath) == 0;
   if (!ok) {
-    std::remove(temporary.c_str());
+    ::unlink(temporary.c_str());
     ShowSaveError();
   }
   return ok;

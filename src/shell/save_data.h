@@ -22,12 +22,18 @@ struct SaveData {
   std::int32_t unlockPending = 0;
 
   // Fills the record from the file, which is read as it stands (a short file fills only
-  // what it holds). Without a file, starts a new record (progress 1) and writes it.
+  // what it holds). Only when there is no file at all does it start a new record
+  // (progress 1) and write it. A file that is there but cannot be read (no permission, too
+  // many open files, a FIFO or a folder in its place, a failed read) shows "セーブエラー":
+  // play goes on with a new record that this object never writes over the player's file.
   void LoadOrCreate();
 
-  // Replaces the file with the whole record. The record goes to a temporary file first and
-  // is renamed over the old one only when every step succeeded, so a failed write never
-  // loses the saved progress. On failure shows "セーブエラー" and returns false.
+  // Replaces the file with the whole record. The record goes to a new temporary file beside
+  // it, made afresh (never through a link, never into a file that exists), and is renamed
+  // over the old one only when every step succeeded, so a failed write never loses the
+  // saved progress; a link in place of the save is replaced, not written through. On
+  // failure, and for a record that stands in for a file it could not read, shows
+  // "セーブエラー" and returns false.
   bool Write() const;
 
   static bool IsQuestionId(int id) { return id >= 1 && id <= kQuestionCount; }
@@ -42,6 +48,15 @@ struct SaveData {
   std::array<unsigned char, kFileSize> ToBytes() const;
   // Overwrites the record's first bytes.size() bytes (at most kFileSize); the rest stays.
   void FillFromBytes(const unsigned char* bytes, std::size_t count);
+
+ private:
+  // The start of a record when the file cannot be used: progress 1, no question shown.
+  void StartNewRecord();
+
+  // False once LoadOrCreate found a file it could not read: this record is not the player's
+  // progress, so writing it would destroy that. Each owner loads its own record, so a later
+  // owner that reads the file again may write what it read.
+  bool mayReplaceFile_ = true;
 };
 
 static_assert(SaveData::kFileSize == 20808);

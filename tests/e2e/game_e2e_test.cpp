@@ -216,6 +216,31 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
   WaitFor(OnTitle, "the title");
 }
 
+TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
+  // A question folder of this test's own, with stage 1's file emptied.
+  const fs::path database = work_.Path() / "DATA" / "DATABASE";
+  fs::remove(database);
+  fs::create_directory(database);
+  for (const char* file : {"VornData3.csv", "VornData4.csv", "VornData6.csv"}) {
+    fs::create_symlink(fs::path(VORN_E2E_DATA) / "DATA" / "DATABASE" / file, database / file);
+  }
+  WriteFile(database / "VornData2.csv", "");
+  StartGame();
+  GoToStageMapAndStart(1);
+  const std::string saved = ReadFile(work_.Path() / SaveData::kPath);  // made by the map
+  const Screenshot quiz = WaitFor(
+      [](const Screenshot& s) {
+        return InQuiz(s) && s.RegionIs(13 + 10, 420 + 10, 180, 50, fixture::kTitleButton);
+      },
+      "the title button under a question that cannot be read");
+  EXPECT_TRUE(RightBoxes(quiz, 1).empty()) << "no choices to click";
+  EXPECT_FALSE(Covered(quiz, fixture::kGameOver)) << "not the game-over screen itself";
+  Click(kChoiceBoxes[0][0]);  // nothing to answer
+  Click(13 + 100, 420 + 35);
+  WaitFor(OnTitle, "the title");
+  EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == saved) << "nothing was written";
+}
+
 TEST_F(GameE2E, ClearingStageFourPlaysTheEndingMovieThenTheTitle) {
   SaveData save;
   save.progress = 4;

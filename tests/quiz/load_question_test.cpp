@@ -101,12 +101,16 @@ TEST_P(RowLookup, FindsTheRowOrPutsNothingUp) {
   std::vector<std::string> names;
   for (const Collider& area : quiz->Colliders()) names.push_back(area.name);
   if (!found) {
-    EXPECT_TRUE(names.empty());
+    // Nothing to answer: only the way home, and the message.
+    EXPECT_EQ(names, (std::vector<std::string>{"title"}));
+    EXPECT_TRUE(quiz->questionUnreadable);
+    EXPECT_EQ(fake::DebugText(), "read error\n");
     EXPECT_EQ(fake::LiveImageCount(), imagesBefore);
     EXPECT_EQ(SaveDifference(quiz->save, before), "");
     EXPECT_EQ(TimesPlayed(kQuestionSound), 0);
     return;
   }
+  EXPECT_FALSE(quiz->questionUnreadable);
   EXPECT_EQ(quiz->row.id, c.wanted);
   EXPECT_EQ(quiz->row.answer, c.answer);
   EXPECT_EQ(names, (std::vector<std::string>{"cg1", "cg2"}));
@@ -122,11 +126,17 @@ TEST_P(RowLookup, FindsTheRowOrPutsNothingUp) {
 
 INSTANTIATE_TEST_SUITE_P(QuestionFile, RowLookup, testing::ValuesIn(kRowCases), PrintRowCase);
 
-TEST_F(LoadQuestionTest, AMissingFileShowsReadErrorAndPutsNothingUp) {
+TEST_F(LoadQuestionTest, AMissingFileShowsReadErrorAndOnlyTheWayHome) {
   auto quiz = MakeQuiz();
   quiz->LoadQuestion(1);
   EXPECT_EQ(fake::DebugText(), "read error\n");
-  EXPECT_TRUE(quiz->Colliders().empty());
+  ASSERT_EQ(quiz->Colliders().size(), 1u);
+  const Collider& area = quiz->Colliders()[0];
+  EXPECT_EQ(area.name, "title");
+  EXPECT_EQ(area.x, 13);
+  EXPECT_EQ(area.y, 420);
+  EXPECT_EQ(area.width, 200);
+  EXPECT_EQ(area.height, 70);
   EXPECT_EQ(quiz->save.StatusOf(1), 0);
   EXPECT_EQ(TimesPlayed(kQuestionSound), 0);
 }

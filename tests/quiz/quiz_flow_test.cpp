@@ -352,12 +352,13 @@ TEST(QuizScene, AFailedSaveWriteShowsTheErrorAndPlayGoesOn) {
   EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
 }
 
-TEST(QuizScene, AQuestionMissingFromTheFileShowsNothingToAnswer) {
+TEST(QuizScene, AQuestionMissingFromTheFileMidStageShowsOnlyTheWayHome) {
   FakeGame game;
   WriteFile(LayoutOf(1).file, "h\n" + QuestionLine(1, 2) + QuestionLine(2, 2));
   fake::ScriptRandom({0, 0, 2});  // title photo; then ids 1 and 3 first
   game.Start();
   EnterQuiz(game, 1);
+  const std::string saved = ReadFile(SaveData::kPath);
   ASSERT_EQ(QuestionIdOnScreen(), 1);
   AnswerOnScreen(game, 1, true);
   const auto& screen = fake::Screen();
@@ -365,11 +366,22 @@ TEST(QuizScene, AQuestionMissingFromTheFileShowsNothingToAnswer) {
   EXPECT_EQ(TextAtHeight(60).text, "");
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 1)).empty());
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 2)).empty());
+  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/title_button.png", 13, 420));
+  EXPECT_TRUE(DrawsOf(screen, "DATA/CG/gameover.png").empty());
+  EXPECT_EQ(fake::DebugText(), "read error\n");
   BaseQuiz& variant = *game.SceneAs<Quiz>()->variant;
-  EXPECT_TRUE(variant.Colliders().empty());
+  ASSERT_EQ(variant.Colliders().size(), 1u);
+  EXPECT_EQ(variant.Colliders()[0].name, "title");
   EXPECT_EQ(variant.save.StatusOf(1), 2);
   EXPECT_EQ(variant.save.StatusOf(3), 0);
   EXPECT_EQ(TimesPlayed(kQuestionSound), 1);
+
+  game.Click(13 + 100, 420 + 35);
+  EXPECT_EQ(fake::SoundsPlayed().back(), kEnter);
+  game.Frame();
+  EXPECT_EQ(game.Manager().currentId, SceneStart);
+  // Leaving the stage this way ends nothing: the save stays as it was.
+  EXPECT_TRUE(ReadFile(SaveData::kPath) == saved);
 }
 
 }  // namespace

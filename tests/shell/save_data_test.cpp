@@ -2,10 +2,17 @@
 #include "shell/save_data.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
+#include <map>
+#include <memory>
 
 #include "platform/fake/fake_kit.h"
+#include "support/fifo_trap.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -38,24 +45,34 @@ class SaveDataTest : public testing::Test {
 TEST_F(SaveDataTest, FieldsSitAtTheirOffsetsInLittleEndian) {
   SaveData save;
   save.progress = 3;
-  save.status[0] = 2;        // id 1
-  save.status[79] = 1;       // id 80
-  save.names[0][0] = 'A';    // id 1
-  save.names[79][255] = 'Z'; // id 80, last byte
+  save.status[0] = 2;         // id 1
+  save.status[79] = 1;        // id 80
+  save.names[0][0] = 'A';     // id 1
+  save.names[79][255] = 'Z';  // id 80, last byte
   save.unlockPending = 0x01020304;
   const auto bytes = save.ToBytes();
   std::string expected(20808, '\0');
-  expected.replace(0, 4, LittleEndian(3));           // progress
-  expected.replace(4, 4, LittleEndian(2));           // status of id 1 at offset 4 * 1
-  expected.replace(320, 4, LittleEndian(1));         // status of id 80 at offset 4 * 80
-  expected[68 + 256 * 1] = 'A';                      // name of id 1 at offset 68 + 256 * 1
-  expected[68 + 256 * 80 + 255] = 'Z';               // last byte of the name of id 80
-  expected.replace(20804, 4, "\x04\x03\x02\x01", 4); // unlockPending
+  expected.replace(0, 4, LittleEndian(3));            // progress
+  expected.replace(4, 4, LittleEndian(2));            // status of id 1 at offset 4 * 1
+  expected.replace(320, 4, LittleEndian(1));          // status of id 80 at offset 4 * 80
+  expected[68 + 256 * 1] = 'A';                       // name of id 1 at offset 68 + 256 * 1
+  expected[68 + 256 * 80 + 255] = 'Z';                // last byte of the name of id 80
+  expected.replace(20804, 4, "\x04\x03\x02\x01", 4);  // unlockPending
   EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.end()), expected), "");
 
   SaveData back;
   back.FillFromBytes(bytes.data(), bytes.size());
   EXPECT_EQ(back.ToBytes(), bytes);
+}
+
+// An empty file gives no bytes, and its buffer may be no buffer at all.
+TEST_F(SaveDataTest, FillingFromNothingChangesNothing) {
+  SaveData save;
+  save.progress = 3;
+  save.unlockPending = 1;
+  const auto before = save.ToBytes();
+  save.FillFromBytes(nullptr, 0);
+  EXPECT_EQ(save.ToBytes(), before);
 }
 
 TEST_F(SaveDataTest, WithoutAFileANewRecordIsCreatedAndWritten) {
@@ -81,7 +98,8 @@ TEST_F(SaveDataTest, AShortFileFillsOnlyWhatItHolds) {
   EXPECT_EQ(save.StatusOf(24), 2);
   const auto bytes = save.ToBytes();
   EXPECT_EQ(FirstDifference(std::string(bytes.begin(), bytes.begin() + 100), hundred), "");
-  EXPECT_TRUE(std::all_of(bytes.begin() + 100, bytes.end(), [](unsigned char b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(bytes.begin() + 100, bytes.end(), [](unsigned char b) { return b == 0; }));
   EXPECT_EQ(FirstDifference(ReadFile(kSave), hundred), "");  // reading never rewrites it
 }
 
@@ -116,8 +134,13 @@ struct WriteFailure {
 
 class FailedWrite : public testing::TestWithParam<WriteFailure> {
  protected:
-  void SetUp() override { fake::Reset(); }
+  void SetUp() override {
+    fake::Reset();
+    ::getrlimit(RLIMIT_FSIZE, &fileSize_);
+  }
+  void TearDown() override { ::setrlimit(RLIMIT_FSIZE, &fileSize_); }
   TempWorkDir dir_;
+  rlimit fileSize_{};
 };
 
 TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
@@ -142,12 +165,18 @@ TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
 INSTANTIATE_TEST_SUITE_P(
     SaveData, FailedWrite,
     testing::Values(
-        // The disk fills up: the temporary file is a full device, so the write fails.
+        // The write stops half-way, as on a full disk: files may grow to 1000 bytes only.
+        // (A full device linked in as the temporary file is no longer written through.)
         WriteFailure{"WriteFails",
-                     [] { fs::create_symlink("/dev/full", "DATA/SAVE/Save.dat.tmp"); }},
+                     [] {
+                       std::signal(SIGXFSZ, SIG_IGN);  // EFBIG from write() instead
+                       rlimit small{};
+                       ::getrlimit(RLIMIT_FSIZE, &small);
+                       small.rlim_cur = 1000;
+                       ::setrlimit(RLIMIT_FSIZE, &small);
+                     }},
         // The temporary file cannot be created: a folder stands in its place.
-        WriteFailure{"OpenFails",
-                     [] { fs::create_directories("DATA/SAVE/Save.dat.tmp/blocked"); }},
+        WriteFailure{"OpenFails", [] { fs::create_directories("DATA/SAVE/Save.dat.tmp/blocked"); }},
         // The rename cannot replace the save: a folder holds its name. (The old file is
         // moved aside first, so the check of its bytes is left to the other cases.)
         WriteFailure{"RenameFails",
@@ -157,6 +186,188 @@ INSTANTIATE_TEST_SUITE_P(
                        fs::create_directories("DATA/SAVE/Save.dat/blocked");
                      }}),
     [](const testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
+
+// What stands at "DATA/SAVE/Save.dat" (or beside it) when an owner is built, and what must
+// become of it: only a missing file is created; a file that is there but cannot be read
+// shows the message and is never written over during the run, even once it could be; no
+// open waits on a FIFO; nothing outside the save folder is ever written.
+struct SaveSetting {
+  const char* name;
+  void (*arrange)(std::unique_ptr<FifoTrap>& fifo);
+  void (*trouble)();    // just before the load (or nothing)
+  void (*afterLoad)();  // the trouble goes away before the write point (or nothing)
+  std::int32_t progressLoaded;
+  bool loadShowsError;
+  bool writeReplacesTheFile;
+};
+
+const std::string kOldRecord = std::string(20808, '\0').replace(0, 4, LittleEndian(3));
+
+void SetOpenFileLimit(rlim_t limit) {
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  files.rlim_cur = limit;
+  ::setrlimit(RLIMIT_NOFILE, &files);
+}
+
+// The lowest free descriptor number: with the limit there, every open fails with EMFILE.
+rlim_t LowestFreeDescriptor() {
+  const int fd = ::dup(0);
+  ::close(fd);
+  return static_cast<rlim_t>(fd);
+}
+
+rlim_t openFileLimit = 0;
+
+const SaveSetting kSaveSettings[] = {
+    {"Missing", [](std::unique_ptr<FifoTrap>&) {}, nullptr, nullptr, 1, false, true},
+    {"Readable", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); }, nullptr, nullptr,
+     3, false, true},
+    {"Folder",
+     [](std::unique_ptr<FifoTrap>&) { fs::create_directories("DATA/SAVE/Save.dat/inside"); },
+     nullptr, nullptr, 1, true, false},
+    {"Fifo", [](std::unique_ptr<FifoTrap>& fifo) { fifo = std::make_unique<FifoTrap>(kSave); },
+     nullptr, nullptr, 1, true, false},
+    {"TooManyOpenFilesForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
+     [] { SetOpenFileLimit(LowestFreeDescriptor()); }, [] { SetOpenFileLimit(openFileLimit); }, 1,
+     true, false},
+    {"NoReadPermissionForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
+     [] { fs::permissions(kSave, fs::perms::none); },
+     [] { fs::permissions(kSave, fs::perms::owner_read | fs::perms::owner_write); }, 1, true,
+     false},
+    {"LinkAsTheSave",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile("elsewhere.dat", kOldRecord);
+       fs::create_symlink("../../elsewhere.dat", kSave);
+     },
+     nullptr, nullptr, 3, false, true},
+    {"DanglingLinkAsTheSave",
+     [](std::unique_ptr<FifoTrap>&) { fs::create_symlink("../../nowhere.dat", kSave); }, nullptr,
+     nullptr, 1, false, true},
+    {"LinkAtTheTemporaryName",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile(kSave, kOldRecord);
+       WriteFile("precious.txt", "not a save");
+       fs::create_symlink("../../precious.txt", "DATA/SAVE/Save.dat.tmp");
+     },
+     nullptr, nullptr, 3, false, true},
+    {"StaleTemporaryFile",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile(kSave, kOldRecord);
+       WriteFile("DATA/SAVE/Save.dat.tmp", std::string(50000, 'x'));
+     },
+     nullptr, nullptr, 3, false, true},
+};
+
+// Every file outside DATA/SAVE, with its bytes; links are listed by their target.
+std::map<std::string, std::string> FilesOutsideTheSaveFolder() {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(".")) {
+    const std::string path = entry.path().lexically_normal().string();
+    if (path.rfind("DATA/SAVE", 0) == 0) continue;
+    if (entry.is_symlink()) {
+      files[path] = "-> " + fs::read_symlink(entry.path()).string();
+    } else if (entry.is_regular_file()) {
+      files[path] = ReadFile(entry.path());
+    }
+  }
+  return files;
+}
+
+// What stands at the save's name: "missing", "fifo", "folder", "link" or the file's bytes.
+std::string WhatStandsAtTheSave() {
+  const fs::file_status status = fs::symlink_status(kSave);
+  switch (status.type()) {
+    case fs::file_type::not_found:
+      return "missing";
+    case fs::file_type::fifo:
+      return "fifo";
+    case fs::file_type::directory:
+      return "folder";
+    case fs::file_type::symlink:
+      return "link";
+    default:
+      return ReadFile(kSave);
+  }
+}
+
+class SaveOnDisk : public testing::TestWithParam<SaveSetting> {
+ protected:
+  void SetUp() override {
+    fake::Reset();
+    rlimit files{};
+    ::getrlimit(RLIMIT_NOFILE, &files);
+    openFileLimit = files.rlim_cur;
+  }
+  void TearDown() override { SetOpenFileLimit(openFileLimit); }
+  TempWorkDir dir_;
+};
+
+TEST_P(SaveOnDisk, OnlyAMissingFileIsCreatedAndNothingElseIsWrittenOver) {
+  const SaveSetting& setting = GetParam();
+  if (setting.name == std::string("NoReadPermissionForAMoment") && ::geteuid() == 0) {
+    GTEST_SKIP() << "root reads a file whatever its permissions";
+  }
+  std::unique_ptr<FifoTrap> fifo;
+  setting.arrange(fifo);
+  const std::string before = WhatStandsAtTheSave();
+  const auto outside = FilesOutsideTheSaveFolder();
+
+  SaveData save;  // zero-filled, as every owner is
+  if (setting.trouble != nullptr) setting.trouble();
+  save.LoadOrCreate();
+  if (setting.afterLoad != nullptr) setting.afterLoad();
+  EXPECT_EQ(save.progress, setting.progressLoaded);
+  EXPECT_EQ(fake::DebugText(), setting.loadShowsError ? "セーブエラー" : "");
+  if (setting.loadShowsError) {
+    EXPECT_EQ(WhatStandsAtTheSave(), before) << "a save that could not be read was replaced";
+  }
+
+  fake::Reset();
+  save.progress = 4;  // the next write point
+  EXPECT_EQ(save.Write(), setting.writeReplacesTheFile);
+  if (setting.writeReplacesTheFile) {
+    EXPECT_EQ(fake::DebugText(), "");
+    const std::string file = WhatStandsAtTheSave();  // a regular file now, not a link
+    ASSERT_EQ(file.size(), 20808u);
+    EXPECT_EQ(file.substr(0, 4), LittleEndian(4));
+  } else {
+    EXPECT_EQ(fake::DebugText(), "セーブエラー");
+    EXPECT_EQ(WhatStandsAtTheSave(), before);
+  }
+  EXPECT_EQ(FilesOutsideTheSaveFolder(), outside) << "a file outside DATA/SAVE changed";
+  EXPECT_FALSE(fs::exists(fs::symlink_status("DATA/SAVE/Save.dat.tmp")));
+  if (fifo) {
+    EXPECT_FALSE(fifo->Sprang()) << "an open waited on the FIFO";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveData, SaveOnDisk, testing::ValuesIn(kSaveSettings),
+                         [](const testing::TestParamInfo<SaveSetting>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Each owner loads its own record: one that read the file after another could not may write
+// what it read, and the first one still never writes.
+TEST_F(SaveDataTest, AnOwnerThatReadTheFileMayWriteItAnOwnerThatCouldNotNeverDoes) {
+  WriteFile(kSave, kOldRecord);
+  rlimit files{};
+  ::getrlimit(RLIMIT_NOFILE, &files);
+  const rlim_t limit = files.rlim_cur;
+  SetOpenFileLimit(LowestFreeDescriptor());
+  SaveData stranded;
+  stranded.LoadOrCreate();
+  SetOpenFileLimit(limit);
+  SaveData later;
+  later.LoadOrCreate();
+  EXPECT_EQ(later.progress, 3);
+  later.unlockPending = 1;
+  EXPECT_TRUE(later.Write());
+  EXPECT_FALSE(stranded.Write());
+  const std::string file = ReadFile(kSave);
+  EXPECT_EQ(file.substr(0, 4), LittleEndian(3));
+  EXPECT_EQ(file.substr(20804, 4), LittleEndian(1));
+}
 
 TEST_F(SaveDataTest, WithoutASaveFolderPlayGoesOnWithANewRecordInMemory) {
   fs::remove_all("DATA");

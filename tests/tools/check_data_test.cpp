@@ -161,6 +161,16 @@ const SeededMistake kMistakes[] = {
     {"DamagedPicture",
      [](const fs::path& r) { WriteFile(r / "DATA/CG/pin_red.png", "not a png"); },
      {"DATA/CG/pin_red.png: is not a PNG or JPEG picture that loads: *"}},
+    {"PictureDeclaringAHugeSize",
+     [](const fs::path& r) {
+       // Signature and IHDR of a 60000 x 60000 picture, and nothing more.
+       const char header[] =
+           "\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR"
+           "\0\0\xea\x60\0\0\xea\x60\x08\x06\0\0\0";
+       WriteFile(r / "DATA/CG/pin_red.png", std::string(header, sizeof header - 1));
+     },
+     {"DATA/CG/pin_red.png: is not a PNG or JPEG picture that loads: it declares 60000x60000 "
+      "pixels; the game decodes at most 4096 a side"}},
     {"FullScreenPictureOfWrongSize",
      [](const fs::path& r) { WritePicture(r / "DATA/CG/stageclear.png", 320, 240); },
      {"DATA/CG/stageclear.png: is 320x240, must be 640x480: it is drawn over the whole 640x480 "
@@ -215,6 +225,12 @@ const SeededMistake kMistakes[] = {
     {"MissingQuestionFile",
      [](const fs::path& r) { fs::remove(r / kStage2); },
      {"DATA/DATABASE/VornData3.csv: missing: stage 2 cannot be played"}},
+    {"QuestionFileTooLargeToRead",
+     [](const fs::path& r) {
+       WriteFile(r / kStage1, ReadFile(r / kStage1) + std::string(1 << 20, '\n'));
+     },
+     {"DATA/DATABASE/VornData2.csv: is larger than 1 MiB: the game does not read it, so stage 1 "
+      "cannot be played"}},
     {"QuestionFileWithoutLineBreak",
      [](const fs::path& r) { WriteFile(r / kStage1, Row(1, 2)); },
      {"DATA/DATABASE/VornData2.csv: has no line break: the first line is a header the game "

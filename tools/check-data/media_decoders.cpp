@@ -13,6 +13,8 @@ extern "C" {
 #include <fstream>
 #include <memory>
 
+#include "platform/common/image_header.h"
+
 namespace {
 
 std::string FileStart(const std::filesystem::path& path, std::size_t count) {
@@ -67,6 +69,23 @@ MediaDecoders::~MediaDecoders() {
 }
 
 MediaDecoders::PictureResult MediaDecoders::DecodePicture(const std::filesystem::path& path) const {
+  // The kit's check comes first, as in the game: a decoder takes the size a header declares
+  // in full before it finds the picture's data missing.
+  using Verdict = kit_internal::PictureFile::Verdict;
+  const kit_internal::PictureFile checked = kit_internal::OpenPictureFile(path.c_str());
+  switch (checked.verdict) {
+    case Verdict::NotRegularFile:
+      return {std::nullopt, "cannot be opened as a file"};
+    case Verdict::NotPngOrJpeg:
+      return {std::nullopt, "no PNG or JPEG header"};
+    case Verdict::TooLarge:
+      return {std::nullopt, "it declares " + std::to_string(checked.size.width) + "x" +
+                                std::to_string(checked.size.height) +
+                                " pixels; the game decodes at most " +
+                                std::to_string(kit_internal::kMaxPictureSide) + " a side"};
+    case Verdict::Decodable:
+      break;
+  }
   SDL_Surface* surface = IMG_Load(path.c_str());
   if (surface == nullptr) return {std::nullopt, IMG_GetError()};
   Size size{surface->w, surface->h};

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "cp932_text.h"
+#include "platform/common/text_file.h"
 #include "quiz/question_file_reader.h"
 #include "quiz/question_row.h"
 
@@ -110,6 +111,12 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo
     return;
   }
   const std::string bytes = ReadBytes(path);
+  if (bytes.size() > kit_internal::kMaxTextFileBytes) {
+    problems.Add(file, "is larger than " + std::to_string(kit_internal::kMaxTextFileBytes >> 20) +
+                           " MiB: the game does not read it, so stage " +
+                           std::to_string(questions.stage) + " cannot be played");
+    return;
+  }
   if (bytes.find('\n') == std::string::npos) {
     problems.Add(file,
                  "has no line break: the first line is a header the game skips, so there "

@@ -8,8 +8,9 @@
 namespace kit_internal {
 namespace {
 
+// Blank, or one of tab, LF, VT, FF, CR (9 to 13).
 bool IsBlank(unsigned char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
+  return c == ' ' || (c >= '\t' && c <= '\r');
 }
 
 class Reader {

@@ -7,13 +7,15 @@
 #include <set>
 
 #include "platform/common/debug_console.h"
+#include "platform/common/image_header.h"
 #include "platform/common/kit_text_format.h"
 #include "platform/common/random_source.h"
 #include "platform/common/text_file.h"
-#include "platform/fake/image_header.h"
 
 namespace fake {
 namespace {
+
+using kit_internal::ImageSize;
 
 struct Picture {
   std::string path;
@@ -69,6 +71,12 @@ State& S() {
 bool FileExists(const std::string& path) {
   std::error_code ignored;
   return std::filesystem::is_regular_file(path, ignored);
+}
+
+// Anything at all under that name: a file, a folder, a FIFO.
+bool PathExists(const std::string& path) {
+  std::error_code ignored;
+  return std::filesystem::status(path, ignored).type() != std::filesystem::file_type::not_found;
 }
 
 bool Loadable(const std::string& path) {
@@ -226,10 +234,12 @@ int LoadImageFile(const char* path, int /*flags*/) {
   fake::ImageSize size = s.defaultImageSize;
   if (auto set = s.imageSizes.find(path); set != s.imageSizes.end()) {
     size = set->second;
-  } else if (fake::FileExists(path)) {
-    auto header = fake::ReadImageHeader(path);
-    if (!header) return -1;  // a file that is no picture fails, as in the real kit
-    size = *header;
+  } else if (fake::PathExists(path)) {
+    // As in the real kit: a file that is no picture, declares a size too large to decode
+    // or is no regular file fails.
+    const kit_internal::PictureFile picture = kit_internal::OpenPictureFile(path);
+    if (picture.verdict != kit_internal::PictureFile::Verdict::Decodable) return -1;
+    size = picture.size;
   }
   const int handle = ++s.lastHandle;
   s.images[handle] = fake::Picture{path, size.width, size.height};

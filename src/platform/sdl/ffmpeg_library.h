@@ -22,6 +22,9 @@ extern "C" {
   X(avutil, av_frame_get_buffer)            \
   X(avutil, av_frame_move_ref)              \
   X(avutil, av_frame_unref)                 \
+  X(avutil, av_free)                        \
+  X(avutil, av_freep)                       \
+  X(avutil, av_malloc)                      \
   X(avcodec, av_packet_alloc)               \
   X(avcodec, av_packet_free)                \
   X(avcodec, av_packet_move_ref)            \
@@ -37,9 +40,12 @@ extern "C" {
   X(avformat, av_find_input_format)         \
   X(avformat, av_guess_frame_rate)          \
   X(avformat, av_read_frame)                \
+  X(avformat, avformat_alloc_context)       \
   X(avformat, avformat_close_input)         \
   X(avformat, avformat_find_stream_info)    \
   X(avformat, avformat_open_input)          \
+  X(avformat, avio_alloc_context)           \
+  X(avformat, avio_context_free)            \
   X(swresample, swr_alloc_set_opts2)        \
   X(swresample, swr_convert)                \
   X(swresample, swr_free)                   \

@@ -49,18 +49,29 @@ ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
 
 }  // namespace
 
+// The file opened the kit's way and read by FFmpeg as format (probed when null). Each try
+// reads from a fresh start of the file.
+AVFormatContext* MovieDecoder::OpenInput(MovieDecoder& decoder, const std::string& path,
+                                         const AVInputFormat* format) {
+  decoder.input_ = MovieFileInput::Open(path.c_str());
+  if (!decoder.input_) return nullptr;
+  AVFormatContext* raw = Av().avformat_alloc_context();
+  if (raw == nullptr) return nullptr;
+  raw->pb = decoder.input_->Context();
+  // On failure this frees raw (but not the input, which the decoder owns).
+  if (Av().avformat_open_input(&raw, path.c_str(), format, nullptr) < 0) return nullptr;
+  return raw;
+}
+
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerFormat audioFormat,
                                                  AudioSink audioSink) {
   if (!OpenFfmpeg()) return nullptr;
   std::unique_ptr<MovieDecoder> decoder(new MovieDecoder());
-  AVFormatContext* raw = nullptr;
   // The game's movie is an MPEG program stream: tried first, it spares probing every format
   // FFmpeg knows (and the memory that touches); anything else is probed.
-  if (Av().avformat_open_input(&raw, path.c_str(), Av().av_find_input_format("mpeg"), nullptr) <
-          0 &&
-      Av().avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) {
-    return nullptr;
-  }
+  AVFormatContext* raw = OpenInput(*decoder, path, Av().av_find_input_format("mpeg"));
+  if (raw == nullptr) raw = OpenInput(*decoder, path, nullptr);
+  if (raw == nullptr) return nullptr;
   decoder->format_.reset(raw);
   if (Av().avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
   decoder->audioSink_ = std::move(audioSink);

@@ -11,6 +11,7 @@
 
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/ffmpeg_ptr.h"
+#include "platform/sdl/movie_file_input.h"
 
 namespace sdl_kit {
 
@@ -53,6 +54,8 @@ class MovieDecoder {
 
  private:
   MovieDecoder() = default;
+  static AVFormatContext* OpenInput(MovieDecoder& decoder, const std::string& path,
+                                    const AVInputFormat* format);
   bool OpenStreams(MixerFormat audioFormat);
   void ReceiveAudio();
   void DrainAudio();
@@ -60,6 +63,7 @@ class MovieDecoder {
   void SendAudio(const std::uint8_t** planes, int samples);
   double SecondsOf(std::int64_t pts, AVRational timeBase);
 
+  std::unique_ptr<MovieFileInput> input_;  // outlives format_, which reads through it
   FormatContextPtr format_;
   CodecContextPtr video_;
   CodecContextPtr audio_;

@@ -5,6 +5,7 @@
 
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/data_file.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
@@ -32,7 +33,10 @@ int PlayMusicFile(const char* path, int playType) {
   // The new track replaces the old one even when it cannot be played: the scene that asks
   // for it does not want the last scene's music.
   sdl_kit::ReleaseMusic();
-  sdl_kit::MusicPtr music(Mix_LoadMUS(path));
+  sdl_kit::RWopsPtr file = sdl_kit::OpenDataFile(path);
+  if (!file) return -1;
+  // The music keeps reading the file while it streams and closes it when it is freed.
+  sdl_kit::MusicPtr music(Mix_LoadMUS_RW(file.release(), 1));
   if (!music) return -1;
   const int loops = playType == sdl_kit::kPlayLoop ? -1 : 1;
   if (Mix_PlayMusic(music.get(), loops) != 0) return -1;

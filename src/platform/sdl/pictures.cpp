@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/kit.h"
+#include "platform/sdl/data_file.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/handle_counter.h"
 #include "platform/sdl/kit_state.h"
@@ -30,20 +31,29 @@ constexpr std::size_t kRecentPictureBytes = 6u << 20;
 // goes back to the renderer's stretching.
 constexpr std::size_t kMaxScaledSizes = 4;
 
-// Tells whether the file is still the one that was decoded.
+// Tells whether the file is still the one that was decoded. The change time moves with any
+// write or rename in place, even one that sets the modification time back.
 struct FileStamp {
+  bool regular = false;
+  dev_t device = 0;
+  ino_t inode = 0;
   off_t size = -1;
   timespec modified{};
+  timespec changed{};
+  // A file that is gone or no regular file matches nothing, not even itself.
   bool operator==(const FileStamp& o) const {
-    return size == o.size && modified.tv_sec == o.modified.tv_sec &&
-           modified.tv_nsec == o.modified.tv_nsec;
+    return regular && o.regular && device == o.device && inode == o.inode && size == o.size &&
+           Same(modified, o.modified) && Same(changed, o.changed);
+  }
+  static bool Same(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
   }
 };
 
 FileStamp StampOf(const std::string& path) {
   struct stat st {};
-  if (stat(path.c_str(), &st) != 0) return FileStamp{};
-  return FileStamp{st.st_size, st.st_mtim};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStamp{};
+  return FileStamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
 }
 
 struct ScaledTexture {
@@ -82,9 +92,13 @@ Pictures& P() {
   return KitState<Pictures>();
 }
 
+// Every decode, first or again, goes through the header check: a file replaced since it was
+// last read is judged anew.
 SurfacePtr DecodeFile(const std::string& path) {
+  RWopsPtr file = OpenPictureForDecoding(path.c_str());
+  if (!file) return nullptr;
   ++P().decoded;
-  return SurfacePtr(IMG_Load(path.c_str()));
+  return SurfacePtr(IMG_Load_RW(file.release(), 1));
 }
 
 std::shared_ptr<Picture> Decode(const std::string& path) {

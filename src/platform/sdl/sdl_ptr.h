@@ -27,5 +27,7 @@ using SurfacePtr = Owned<SDL_Surface, SDL_FreeSurface>;
 using FontPtr = Owned<TTF_Font, TTF_CloseFont>;
 using ChunkPtr = Owned<Mix_Chunk, Mix_FreeChunk>;
 using MusicPtr = Owned<Mix_Music, Mix_FreeMusic>;
+// Closed unless handed to a loader that closes it (freesrc 1): pass release() then.
+using RWopsPtr = Owned<SDL_RWops, SDL_RWclose>;
 
 }  // namespace sdl_kit

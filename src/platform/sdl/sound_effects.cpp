@@ -9,6 +9,7 @@
 
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
+#include "platform/sdl/data_file.h"
 #include "platform/sdl/handle_counter.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
@@ -103,7 +104,9 @@ using sdl_kit::S;
 
 int LoadSoundFile(const char* path, int voices, int /*flags*/) {
   if (!sdl_kit::AudioDeviceOpen() || path == nullptr) return -1;
-  sdl_kit::ChunkPtr chunk(Mix_LoadWAV(path));
+  sdl_kit::RWopsPtr file = sdl_kit::OpenDataFile(path);
+  if (!file) return -1;
+  sdl_kit::ChunkPtr chunk(Mix_LoadWAV_RW(file.release(), 1));
   if (!chunk) return -1;
   const int handle = sdl_kit::NextHandle();
   S().byHandle.emplace(

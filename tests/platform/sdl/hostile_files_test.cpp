@@ -1,0 +1,221 @@
+// Damaged and hostile data files on the real kit: each load fails at once, before any
+// decoding, and never waits on a FIFO. How long each took and how far the process grew are
+// printed (not judged: a busy machine would make a limit flaky).
+#include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "platform/kit.h"
+#include "platform/sdl/pictures.h"
+#include "real_kit_fixture.h"
+#include "support/fifo_trap.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+using test_media::Rgba;
+
+std::string Be32(std::uint32_t v) {
+  return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+          static_cast<char>(v)};
+}
+
+// A PNG signature and IHDR chunk declaring width x height, then nothing of the picture.
+std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
+  return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
+         std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
+}
+
+// The 65-byte PNG that declares 60000 x 60000 and ends after an empty IDAT.
+std::string HostilePng() {
+  const char* hex =
+      "89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d275420000000849444154789c03"
+      "0000000001480689d20000000049454e44ae426082";
+  std::string bytes;
+  for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2) {
+    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
+  }
+  return bytes;
+}
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line)) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+struct BadPicture {
+  const char* name;
+  void (*make)(const char* path, std::unique_ptr<FifoTrap>& fifo);
+};
+
+const BadPicture kBadPictures[] = {
+    {"Empty", [](const char* p, std::unique_ptr<FifoTrap>&) { WriteFile(p, ""); }},
+    {"Truncated",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       WriteFile(p, PngHeaderOnly(64, 64).substr(0, 19));
+     }},
+    {"Random",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       std::mt19937 random(3);
+       std::string bytes(20000, '\0');
+       for (char& c : bytes) c = static_cast<char>(random());
+       WriteFile(p, bytes);
+     }},
+    {"Folder", [](const char* p, std::unique_ptr<FifoTrap>&) { fs::create_directory(p); }},
+    {"Fifo",
+     [](const char* p, std::unique_ptr<FifoTrap>& fifo) { fifo = std::make_unique<FifoTrap>(p); }},
+    {"Declares60000Square65Bytes",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { WriteFile(p, HostilePng()); }},
+    {"Declares20000Square",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { WriteFile(p, PngHeaderOnly(20000, 20000)); }},
+    {"JpegDeclares60000Square",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       WriteFile(p, std::string("\xFF\xD8\xFF\xC0\x00\x11\x08\xEA\x60\xEA\x60\x03\x01\x22\x00"
+                                "\x02\x11\x01\x03\x11\x01",
+                                21));
+     }},
+    // A whole, valid picture just past the bound is refused too.
+    {"RealPictureOneColumnTooWide",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       test_media::WritePng(p, 4097, 1, [](int, int) { return Rgba{10, 20, 30}; });
+     }},
+};
+
+class HostilePicture : public RealKit, public testing::WithParamInterface<BadPicture> {};
+
+TEST_P(HostilePicture, FailsAtOnceWithoutDecoding) {
+  std::unique_ptr<FifoTrap> fifo;
+  GetParam().make("bad.png", fifo);
+  const long before = ResidentKiB();
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_EQ(LoadImageFile("bad.png", 0), -1);
+  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
+  const long grew = ResidentKiB() - before;
+  std::printf("[ figures  ] %s: %.2f ms, resident memory grew by %ld KiB\n", GetParam().name,
+              took.count(), grew);
+  RecordProperty("milliseconds", std::to_string(took.count()));
+  RecordProperty("resident_kib_grown", std::to_string(grew));
+  if (fifo) {
+    EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
+  }
+  // The kit still loads a good picture afterwards.
+  test_media::WritePng("good.png", 4, 4, [](int, int) { return Rgba{1, 2, 3}; });
+  EXPECT_GT(LoadImageFile("good.png", 0), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, HostilePicture, testing::ValuesIn(kBadPictures),
+                         [](const testing::TestParamInfo<BadPicture>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A picture the kit keeps after its last handle went, whose file is then replaced by one
+// that must be refused: loading it again reads the file anew and refuses it, instead of
+// serving the kept picture.
+struct Replacement {
+  const char* name;
+  void (*make)(const char* path, std::unique_ptr<FifoTrap>& fifo);
+};
+
+// The 65-byte hostile PNG padded to the size of the file it overwrites in place (same
+// inode), with the modification time put back: only the change time tells them apart.
+void OverwriteKeepingSizeAndTime(const char* path) {
+  struct stat before {};
+  ASSERT_EQ(stat(path, &before), 0);
+  std::string bytes = HostilePng();
+  ASSERT_LT(bytes.size(), static_cast<std::size_t>(before.st_size));
+  bytes.resize(static_cast<std::size_t>(before.st_size), '\0');
+  WriteFile(path, bytes);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
+}
+
+const Replacement kReplacements[] = {
+    {"ByAHostileHeader",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { WriteFile(p, HostilePng()); }},
+    {"ByAHostileHeaderOfTheSameSizeAndTime",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { OverwriteKeepingSizeAndTime(p); }},
+    {"ByAFolder",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       fs::remove(p);
+       fs::create_directory(p);
+     }},
+    {"ByAFifo",
+     [](const char* p, std::unique_ptr<FifoTrap>& fifo) {
+       fs::remove(p);
+       fifo = std::make_unique<FifoTrap>(p);
+     }},
+    {"ByNothing", [](const char* p, std::unique_ptr<FifoTrap>&) { fs::remove(p); }},
+};
+
+class ReplacedPicture : public RealKit, public testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedPicture, IsReadAgainAndRefused) {
+  test_media::WritePng("kept.png", 32, 32, [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
+  });
+  const int first = LoadImageFile("kept.png", 0);
+  ASSERT_GT(first, 0);
+  ASSERT_EQ(DrawImage(0, 0, first, 0), 0);
+  ASSERT_EQ(ReleaseImage(first), 0);
+  ASSERT_EQ(sdl_kit::RecentPictureCount(), 1u) << "the picture is kept for a later load";
+
+  std::unique_ptr<FifoTrap> fifo;
+  GetParam().make("kept.png", fifo);
+  EXPECT_EQ(LoadImageFile("kept.png", 0), -1);
+  if (fifo) {
+    EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ReplacedPicture, testing::ValuesIn(kReplacements),
+                         [](const testing::TestParamInfo<Replacement>& info) {
+                           return std::string(info.param.name);
+                         });
+
+class HostileMedia : public RealKit {};
+
+TEST_F(HostileMedia, APictureAtTheBoundStillLoads) {
+  test_media::WritePng("wide.png", 4096, 2, [](int x, int) {
+    return Rgba{static_cast<std::uint8_t>(x), 0, 0};
+  });
+  int w = 0, h = 0;
+  ASSERT_EQ(GetImageSize(LoadImageFile("wide.png", 0), &w, &h), 0);
+  EXPECT_EQ(std::make_pair(w, h), std::make_pair(4096, 2));
+}
+
+// A FIFO or a folder where a sound, the music or the movie should be: each fails at once.
+TEST_F(HostileMedia, SoundMusicAndMovieNeverWaitOnAFifoOrReadAFolder) {
+  const struct {
+    const char* path;
+    int (*load)(const char* path);
+  } loaders[] = {
+      {"effect.wav", [](const char* p) { return LoadSoundFile(p, 3, -1); }},
+      {"music.ogg", [](const char* p) { return PlayMusicFile(p, 3); }},
+      {"movie.mpg", [](const char* p) { return PlayMovieFile(p, 1, 1); }},
+  };
+  for (const auto& loader : loaders) {
+    {
+      FifoTrap fifo(loader.path);
+      EXPECT_EQ(loader.load(loader.path), -1) << loader.path << " as a FIFO";
+      EXPECT_FALSE(fifo.Sprang()) << loader.path << ": the load waited on the FIFO";
+    }
+    fs::remove(loader.path);
+    fs::create_directory(loader.path);
+    EXPECT_EQ(loader.load(loader.path), -1) << loader.path << " as a folder";
+  }
+}
+
+}  // namespace
