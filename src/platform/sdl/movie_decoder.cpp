@@ -6,6 +6,9 @@
 namespace sdl_kit {
 namespace {
 
+// The start code of an MPEG program stream's pack header.
+constexpr std::uint8_t kMpegPackStart[] = {0x00, 0x00, 0x01, 0xBA};
+
 constexpr int kBytesPerSample = 2;  // signed 16-bit
 // Sound that starts later than this after the pictures is taken to start with them; a
 // damaged time stamp must not turn into minutes of silence.
@@ -49,29 +52,22 @@ ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
 
 }  // namespace
 
-// The file opened the kit's way and read by FFmpeg as format (probed when null). Each try
-// reads from a fresh start of the file.
-AVFormatContext* MovieDecoder::OpenInput(MovieDecoder& decoder, const std::string& path,
-                                         const AVInputFormat* format) {
-  decoder.input_ = MovieFileInput::Open(path.c_str());
-  if (!decoder.input_) return nullptr;
-  AVFormatContext* raw = Av().avformat_alloc_context();
-  if (raw == nullptr) return nullptr;
-  raw->pb = decoder.input_->Context();
-  // On failure this frees raw (but not the input, which the decoder owns).
-  if (Av().avformat_open_input(&raw, path.c_str(), format, nullptr) < 0) return nullptr;
-  return raw;
-}
-
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerFormat audioFormat,
                                                  AudioSink audioSink) {
   if (!OpenFfmpeg()) return nullptr;
   std::unique_ptr<MovieDecoder> decoder(new MovieDecoder());
-  // The game's movie is an MPEG program stream: tried first, it spares probing every format
-  // FFmpeg knows (and the memory that touches); anything else is probed.
-  AVFormatContext* raw = OpenInput(*decoder, path, Av().av_find_input_format("mpeg"));
-  if (raw == nullptr) raw = OpenInput(*decoder, path, nullptr);
+  decoder->input_ = MovieFileInput::Open(path.c_str());
+  if (!decoder->input_) return nullptr;
+  // The game's movie is an MPEG program stream, which starts with a pack header: read as that
+  // at once, it spares probing every format FFmpeg knows (and the memory that touches).
+  // Anything else is probed; the MPEG reader is not asked first, as it takes almost any bytes.
+  const AVInputFormat* format =
+      decoder->input_->StartsWith(kMpegPackStart) ? Av().av_find_input_format("mpeg") : nullptr;
+  AVFormatContext* raw = Av().avformat_alloc_context();
   if (raw == nullptr) return nullptr;
+  raw->pb = decoder->input_->Context();
+  // On failure this frees raw (but not the input, which the decoder owns).
+  if (Av().avformat_open_input(&raw, path.c_str(), format, nullptr) < 0) return nullptr;
   decoder->format_.reset(raw);
   if (Av().avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
   decoder->audioSink_ = std::move(audioSink);

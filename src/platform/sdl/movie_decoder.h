@@ -54,8 +54,6 @@ class MovieDecoder {
 
  private:
   MovieDecoder() = default;
-  static AVFormatContext* OpenInput(MovieDecoder& decoder, const std::string& path,
-                                    const AVInputFormat* format);
   bool OpenStreams(MixerFormat audioFormat);
   void ReceiveAudio();
   void DrainAudio();

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
 
 #include "platform/sdl/ffmpeg_library.h"
 
@@ -32,6 +34,13 @@ MovieFileInput::~MovieFileInput() {
   if (io_ == nullptr) return;
   Av().av_freep(&io_->buffer);  // FFmpeg may have replaced the buffer it was given
   Av().avio_context_free(&io_);
+}
+
+bool MovieFileInput::StartsWith(std::span<const std::uint8_t> bytes) const {
+  std::vector<std::uint8_t> start(bytes.size());
+  const ssize_t got = ::pread(file_.Get(), start.data(), start.size(), 0);
+  return got == static_cast<ssize_t>(bytes.size()) &&
+         std::equal(bytes.begin(), bytes.end(), start.begin());
 }
 
 int MovieFileInput::Read(void* self, std::uint8_t* buffer, int size) {

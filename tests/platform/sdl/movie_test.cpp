@@ -66,6 +66,25 @@ TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
   EXPECT_GE(stats.seconds, 0.45);
 }
 
+// The kit tries the game's own MPEG program stream first; any other container is then
+// probed from the start of the file, and plays whole.
+class MovieInAnotherContainer : public RealKit, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MovieInAnotherContainer, IsProbedAndPlaysEveryFrame) {
+  test_media::MakeClipIn(GetParam(), "clip.mov", 0.5, 160, 120, true);
+  ASSERT_EQ(PlayMovieFile("clip.mov", 1, 1), 0);
+  const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
+  EXPECT_EQ(stats.framesDecoded, 15);
+  EXPECT_TRUE(stats.withSound);
+  EXPECT_TRUE(stats.playedToEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, MovieInAnotherContainer,
+                         testing::Values("avi", "matroska", "nut"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
+
 TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
   WriteFile("text.mpg", "this is not a movie\n");
   WriteFile("empty.mpg", "");
