@@ -373,7 +373,7 @@ TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
     return game_->WaitForExit(10s);
   }();
   ASSERT_TRUE(status.has_value()) << "the game did not end";
-  EXPECT_EQ(*status, 0);
+  EXPECT_EQ(*status, 0) << "the game said:\n" << ReadFile(work_.Path() / "game.log");
   EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == before)
       << "left mid-stage: nothing written";
 }

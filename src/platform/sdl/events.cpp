@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/sdl/come_forward.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/video.h"
 
@@ -49,6 +50,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 
 // The renderer has already turned the coordinates of mouse events into drawing-space ones.
 void Handle(const SDL_Event& event) {
+  if (EventNeedsRedraw(event)) RedrawWindow();
   switch (event.type) {
     case SDL_QUIT:
       E().closeRequested = true;
@@ -81,8 +83,11 @@ void Handle(const SDL_Event& event) {
 }  // namespace
 
 void PumpEvents() {
+  // One look at the window system, then the queue: polling event by event would ask the
+  // display server again for every event and once more at the end.
+  SDL_PumpEvents();
   SDL_Event event;
-  while (SDL_PollEvent(&event) == 1) Handle(event);
+  while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Handle(event);
 }
 
 void WaitWhileMinimised() {

@@ -1,33 +1,32 @@
 // Owning pointers for the FFmpeg objects the movie player uses.
 #pragma once
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <memory>
+
+#include "platform/sdl/ffmpeg_library.h"
 
 namespace sdl_kit {
 
 // Most FFmpeg free functions take the address of the pointer so they can null it.
-template <typename T, void (*Free)(T**)>
+template <typename T, auto FfmpegApi::*Free>
 struct FreeThroughAddress {
-  void operator()(T* p) const { Free(&p); }
+  void operator()(T* p) const { (Av().*Free)(&p); }
 };
 
 using FormatContextPtr =
-    std::unique_ptr<AVFormatContext, FreeThroughAddress<AVFormatContext, avformat_close_input>>;
+    std::unique_ptr<AVFormatContext,
+                    FreeThroughAddress<AVFormatContext, &FfmpegApi::avformat_close_input>>;
 using CodecContextPtr =
-    std::unique_ptr<AVCodecContext, FreeThroughAddress<AVCodecContext, avcodec_free_context>>;
-using FramePtr = std::unique_ptr<AVFrame, FreeThroughAddress<AVFrame, av_frame_free>>;
-using PacketPtr = std::unique_ptr<AVPacket, FreeThroughAddress<AVPacket, av_packet_free>>;
-using ResamplerPtr = std::unique_ptr<SwrContext, FreeThroughAddress<SwrContext, swr_free>>;
+    std::unique_ptr<AVCodecContext,
+                    FreeThroughAddress<AVCodecContext, &FfmpegApi::avcodec_free_context>>;
+using FramePtr = std::unique_ptr<AVFrame, FreeThroughAddress<AVFrame, &FfmpegApi::av_frame_free>>;
+using PacketPtr =
+    std::unique_ptr<AVPacket, FreeThroughAddress<AVPacket, &FfmpegApi::av_packet_free>>;
+using ResamplerPtr =
+    std::unique_ptr<SwrContext, FreeThroughAddress<SwrContext, &FfmpegApi::swr_free>>;
 
 struct ScalerFree {
-  void operator()(SwsContext* p) const { sws_freeContext(p); }
+  void operator()(SwsContext* p) const { Av().sws_freeContext(p); }
 };
 using ScalerPtr = std::unique_ptr<SwsContext, ScalerFree>;
 

@@ -1,8 +1,6 @@
 // The window and frame operations of the kit: present and pace, window messages, clear.
 #include "platform/sdl/frame.h"
 
-#include <SDL.h>
-
 #include "platform/kit.h"
 #include "platform/sdl/come_forward.h"
 #include "platform/sdl/debug_console_view.h"
@@ -16,25 +14,105 @@
 namespace sdl_kit {
 namespace {
 
-FramePacer& Pacer() {
-  return KitState<FramePacer>();
+struct FrameState {
+  FrameRecorder recorder;
+  FramePacer pacer;
+  std::uint64_t presented = 0;
+};
+
+FrameState& F() {
+  return KitState<FrameState>();
+}
+
+// A button pressed or released and not yet seen by the game, or the window closed: the
+// next frame starts now rather than when it is due, so a click is answered at once.
+bool InputWaiting() {
+  return Mouse().HasQueuedButtonChange() || CloseRequested();
+}
+
+// Sleeps until the next frame is due, waking for input. Without any, nothing runs meanwhile.
+void WaitForNextFrame() {
+  // The frame after the one that saw a button released draws the game's answer to the
+  // click: it follows at once.
+  if (Mouse().ReleasedThisFrame() != 0 || InputWaiting()) {
+    F().pacer.StartOver(SteadyClock::now());
+    return;
+  }
+  const SteadyClock::time_point due = F().pacer.NextDue(SteadyClock::now());
+  for (;;) {
+    const SteadyClock::time_point now = SteadyClock::now();
+    if (now >= due) return;
+    // Whole milliseconds, rounded up: one wake-up a frame, at most a millisecond late; the
+    // schedule itself does not drift.
+    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
+    // Leaves the event in the queue; the pump below handles it.
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) {
+      PumpEvents();
+      if (InputWaiting()) {
+        F().pacer.StartOver(SteadyClock::now());
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace
 
 void ClearToBlack() {
-  SDL_SetRenderDrawColor(Renderer(), 0, 0, 0, 255);
-  SDL_RenderClear(Renderer());
+  F().recorder.Clear();
+}
+
+void DrawTexture(const SharedTexture& texture, const SDL_Rect& target, bool blend,
+                 std::uint64_t version) {
+  F().recorder.Copy(DrawCommand{texture, version, target, blend});
 }
 
 void PresentScreen() {
   DrawDebugConsole();
-  SDL_RenderPresent(Renderer());
+  if (F().recorder.Present(Renderer())) ++F().presented;
   EndTextFrame();
 }
 
+void DrawPendingFrame() {
+  if (Renderer() != nullptr) F().recorder.DrawPending(Renderer());
+}
+
+void RedrawWindow() {
+  F().recorder.RequestRedraw();
+}
+
+bool EventNeedsRedraw(const SDL_Event& event) {
+  if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
+      event.type == SDL_DISPLAYEVENT) {
+    return true;
+  }
+  if (event.type != SDL_WINDOWEVENT) return false;
+  switch (event.window.event) {
+    case SDL_WINDOWEVENT_SHOWN:
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_MOVED:
+    case SDL_WINDOWEVENT_RESIZED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+    case SDL_WINDOWEVENT_MAXIMIZED:
+    case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_DISPLAY_CHANGED:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void ForgetFrames() {
+  F().recorder.Forget();
+}
+
+std::uint64_t PresentedFrameCount() {
+  return F().presented;
+}
+
 void ResetFramePacing() {
-  Pacer() = FramePacer(DisplayRefreshHz());
+  F().pacer = FramePacer(DisplayRefreshHz());
+  F().recorder.RequestRedraw();
 }
 
 }  // namespace sdl_kit
@@ -42,6 +120,7 @@ void ResetFramePacing() {
 int ChangeWindowMode(int windowed) {
   if (sdl_kit::Window() == nullptr) return -1;
   sdl_kit::SetWindowed(windowed != 0);
+  sdl_kit::RedrawWindow();
   return 0;
 }
 
@@ -62,7 +141,7 @@ int FlipScreen() {
   sdl_kit::ShowWindowOnce();
   sdl_kit::PresentScreen();
   sdl_kit::SweepFinishedSounds();
-  sdl_kit::Pacer().Wait();
+  sdl_kit::WaitForNextFrame();
   return 0;
 }
 

@@ -1,7 +1,5 @@
 #include "platform/sdl/frame_pacer.h"
 
-#include <thread>
-
 namespace sdl_kit {
 
 SteadyClock::time_point NextFrameDue(SteadyClock::time_point due, SteadyClock::time_point now,
@@ -15,9 +13,9 @@ FramePacer::FramePacer(double refreshHz)
           std::chrono::duration<double>(1.0 / refreshHz))),
       due_(SteadyClock::now()) {}
 
-void FramePacer::Wait() {
-  due_ = NextFrameDue(due_, SteadyClock::now(), period_);
-  std::this_thread::sleep_until(due_);
+SteadyClock::time_point FramePacer::NextDue(SteadyClock::time_point now) {
+  due_ = NextFrameDue(due_, now, period_);
+  return due_;
 }
 
 }  // namespace sdl_kit

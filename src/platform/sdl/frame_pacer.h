@@ -1,5 +1,5 @@
-// Paces the frame loop to the display's refresh rate by sleeping. Vsync cannot be relied on
-// (the software renderer reports it and returns at once), so the kit keeps time itself.
+// Paces the frame loop to the display's refresh rate. Vsync cannot be relied on (the
+// software renderer reports it and returns at once), so the kit keeps time itself.
 #pragma once
 
 #include "platform/sdl/steady_time.h"
@@ -17,8 +17,10 @@ class FramePacer {
  public:
   explicit FramePacer(double refreshHz = 60.0);
 
-  // Sleeps until the next frame is due.
-  void Wait();
+  // When the next frame is due; the schedule moves on to it.
+  SteadyClock::time_point NextDue(SteadyClock::time_point now);
+  // A frame starts at `now`, out of schedule (input woke it): the next is due a period on.
+  void StartOver(SteadyClock::time_point now) { due_ = now; }
 
  private:
   SteadyClock::duration period_;

@@ -103,6 +103,7 @@ int KitInit() {
 int KitEnd() {
   if (!K().running) return 0;
   K().running = false;
+  sdl_kit::ForgetFrames();
   sdl_kit::ReleaseAllSounds();
   sdl_kit::ReleaseMusic();
   sdl_kit::CloseAudioDevice();

@@ -40,6 +40,7 @@ int MouseLatch::Apply(const Event& event) {
 }
 
 void MouseLatch::NextFrame() {
+  const int before = buttons_;
   int changed = 0;
   while (!queue_.empty()) {
     const Event& event = queue_.front();
@@ -50,6 +51,7 @@ void MouseLatch::NextFrame() {
     changed |= Apply(event);
     queue_.pop_front();
   }
+  released_ = before & ~buttons_;
 }
 
 int MouseLatch::ButtonsAfterQueue() const {
@@ -61,9 +63,17 @@ int MouseLatch::ButtonsAfterQueue() const {
   return buttons;
 }
 
+bool MouseLatch::HasQueuedButtonChange() const {
+  for (const Event& event : queue_) {
+    if (event.kind != Event::Kind::Move) return true;
+  }
+  return false;
+}
+
 void MouseLatch::Reset(int buttons) {
   queue_.clear();
   buttons_ = buttons;
+  released_ = 0;
 }
 
 }  // namespace sdl_kit

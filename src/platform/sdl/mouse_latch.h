@@ -26,6 +26,10 @@ class MouseLatch {
   int Y() const { return y_; }
   // Buttons down once every queued event has been applied.
   int ButtonsAfterQueue() const;
+  // A press or release waits in the queue for a later frame.
+  bool HasQueuedButtonChange() const;
+  // Buttons that were down in the frame before this one and are up in this one.
+  int ReleasedThisFrame() const { return released_; }
 
   // Forgets the queue and holds these buttons (clicks made while a movie played do not
   // reach the game).
@@ -46,6 +50,7 @@ class MouseLatch {
 
   std::deque<Event> queue_;
   int buttons_ = 0;
+  int released_ = 0;
   int x_ = 0, y_ = 0;
 };
 

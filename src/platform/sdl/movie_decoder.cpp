@@ -3,12 +3,11 @@
 #include <algorithm>
 #include <vector>
 
-extern "C" {
-#include <libavutil/channel_layout.h>
-}
-
 namespace sdl_kit {
 namespace {
+
+// The start code of an MPEG program stream's pack header.
+constexpr std::uint8_t kMpegPackStart[] = {0x00, 0x00, 0x01, 0xBA};
 
 constexpr int kBytesPerSample = 2;  // signed 16-bit
 // Sound that starts later than this after the pictures is taken to start with them; a
@@ -16,14 +15,14 @@ constexpr int kBytesPerSample = 2;  // signed 16-bit
 constexpr double kMaxLeadSilence = 10.0;
 
 CodecContextPtr OpenDecoder(const AVStream* stream) {
-  const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+  const AVCodec* codec = Av().avcodec_find_decoder(stream->codecpar->codec_id);
   if (codec == nullptr) return nullptr;
-  CodecContextPtr context(avcodec_alloc_context3(codec));
-  if (!context || avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) {
+  CodecContextPtr context(Av().avcodec_alloc_context3(codec));
+  if (!context || Av().avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) {
     return nullptr;
   }
   context->pkt_timebase = stream->time_base;
-  if (avcodec_open2(context.get(), codec, nullptr) < 0) return nullptr;
+  if (Av().avcodec_open2(context.get(), codec, nullptr) < 0) return nullptr;
   return context;
 }
 
@@ -33,21 +32,21 @@ bool IsYuv420(int format) {
 
 ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
   AVChannelLayout outLayout;
-  av_channel_layout_default(&outLayout, out.channels);
+  Av().av_channel_layout_default(&outLayout, out.channels);
   AVChannelLayout inLayout;
   if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
-    av_channel_layout_default(&inLayout, frame.ch_layout.nb_channels);
+    Av().av_channel_layout_default(&inLayout, frame.ch_layout.nb_channels);
   } else {
-    av_channel_layout_copy(&inLayout, &frame.ch_layout);
+    Av().av_channel_layout_copy(&inLayout, &frame.ch_layout);
   }
   SwrContext* raw = nullptr;
-  const int made =
-      swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, out.rate, &inLayout,
-                          static_cast<AVSampleFormat>(frame.format), frame.sample_rate, 0, nullptr);
-  av_channel_layout_uninit(&inLayout);
-  av_channel_layout_uninit(&outLayout);
+  const int made = Av().swr_alloc_set_opts2(&raw, &outLayout, AV_SAMPLE_FMT_S16, out.rate,
+                                            &inLayout, static_cast<AVSampleFormat>(frame.format),
+                                            frame.sample_rate, 0, nullptr);
+  Av().av_channel_layout_uninit(&inLayout);
+  Av().av_channel_layout_uninit(&outLayout);
   ResamplerPtr resampler(raw);
-  if (made < 0 || swr_init(resampler.get()) < 0) return nullptr;
+  if (made < 0 || Av().swr_init(resampler.get()) < 0) return nullptr;
   return resampler;
 }
 
@@ -55,20 +54,26 @@ ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
 
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerFormat audioFormat,
                                                  AudioSink audioSink) {
+  if (!OpenFfmpeg()) return nullptr;
   std::unique_ptr<MovieDecoder> decoder(new MovieDecoder());
   decoder->input_ = MovieFileInput::Open(path.c_str());
   if (!decoder->input_) return nullptr;
-  AVFormatContext* raw = avformat_alloc_context();
+  // The game's movie is an MPEG program stream, which starts with a pack header: read as that
+  // at once, it spares probing every format FFmpeg knows (and the memory that touches).
+  // Anything else is probed; the MPEG reader is not asked first, as it takes almost any bytes.
+  const AVInputFormat* format =
+      decoder->input_->StartsWith(kMpegPackStart) ? Av().av_find_input_format("mpeg") : nullptr;
+  AVFormatContext* raw = Av().avformat_alloc_context();
   if (raw == nullptr) return nullptr;
   raw->pb = decoder->input_->Context();
   // On failure this frees raw (but not the input, which the decoder owns).
-  if (avformat_open_input(&raw, path.c_str(), nullptr, nullptr) < 0) return nullptr;
+  if (Av().avformat_open_input(&raw, path.c_str(), format, nullptr) < 0) return nullptr;
   decoder->format_.reset(raw);
-  if (avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
+  if (Av().avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
   decoder->audioSink_ = std::move(audioSink);
   if (!decoder->OpenStreams(audioFormat)) return nullptr;
-  decoder->decoded_.reset(av_frame_alloc());
-  decoder->packet_.reset(av_packet_alloc());
+  decoder->decoded_.reset(Av().av_frame_alloc());
+  decoder->packet_.reset(Av().av_packet_alloc());
   if (!decoder->decoded_ || !decoder->packet_) return nullptr;
   return decoder;
 }
@@ -77,12 +82,12 @@ MovieDecoder::~MovieDecoder() = default;
 
 bool MovieDecoder::OpenStreams(MixerFormat audioFormat) {
   AVFormatContext* format = format_.get();
-  videoStream_ = av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+  videoStream_ = Av().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
   if (videoStream_ >= 0) {
     AVStream* stream = format->streams[videoStream_];
     video_ = OpenDecoder(stream);
     if (video_ && video_->width > 0 && video_->height > 0) {
-      const AVRational rate = av_guess_frame_rate(format, stream, nullptr);
+      const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
       if (rate.num > 0 && rate.den > 0) frameDuration_ = av_q2d(av_inv_q(rate));
     } else {
       video_.reset();
@@ -90,7 +95,8 @@ bool MovieDecoder::OpenStreams(MixerFormat audioFormat) {
     }
   }
   if (audioSink_ && audioFormat.rate > 0 && audioFormat.channels > 0) {
-    audioStream_ = av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
+    audioStream_ =
+        Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
     if (audioStream_ >= 0) audio_ = OpenDecoder(format->streams[audioStream_]);
     if (!audio_) audioStream_ = -1;
     audioFormat_ = audioFormat;
@@ -129,42 +135,42 @@ double MovieDecoder::SecondsOf(std::int64_t pts, AVRational timeBase) {
 bool MovieDecoder::ReadPacket() {
   if (inputEnded_) return false;
   AVPacket* packet = packet_.get();
-  if (av_read_frame(format_.get(), packet) < 0) {  // the end, or a read error: same thing
+  if (Av().av_read_frame(format_.get(), packet) < 0) {  // the end, or a read error: same thing
     inputEnded_ = true;
     DrainAudio();
     return false;
   }
   if (packet->stream_index == videoStream_) {
-    PacketPtr kept(av_packet_alloc());
+    PacketPtr kept(Av().av_packet_alloc());
     if (kept) {
-      av_packet_move_ref(kept.get(), packet);
+      Av().av_packet_move_ref(kept.get(), packet);
       videoPackets_.push_back(std::move(kept));
     }
   } else if (packet->stream_index == audioStream_) {
     // A damaged packet is skipped: the decoder carries on with the next one.
-    if (avcodec_send_packet(audio_.get(), packet) >= 0) ReceiveAudio();
+    if (Av().avcodec_send_packet(audio_.get(), packet) >= 0) ReceiveAudio();
   }
-  av_packet_unref(packet);
+  Av().av_packet_unref(packet);
   return true;
 }
 
 bool MovieDecoder::DecodePicture() {
   if (!video_ || videoDrained_) return false;
   for (;;) {
-    const int received = avcodec_receive_frame(video_.get(), decoded_.get());
+    const int received = Av().avcodec_receive_frame(video_.get(), decoded_.get());
     if (received == 0) {
-      FramePtr frame(av_frame_alloc());
-      if (frame) av_frame_move_ref(frame.get(), decoded_.get());
-      av_frame_unref(decoded_.get());
+      FramePtr frame(Av().av_frame_alloc());
+      if (frame) Av().av_frame_move_ref(frame.get(), decoded_.get());
+      Av().av_frame_unref(decoded_.get());
       if (frame) KeepVideoFrame(std::move(frame));
       return true;
     }
     if (received != AVERROR(EAGAIN) || videoFlushed_) break;  // drained, or broken
     if (!videoPackets_.empty()) {
-      avcodec_send_packet(video_.get(), videoPackets_.front().get());  // damaged: skipped
+      Av().avcodec_send_packet(video_.get(), videoPackets_.front().get());  // damaged: skipped
       videoPackets_.pop_front();
     } else if (inputEnded_) {
-      avcodec_send_packet(video_.get(), nullptr);
+      Av().avcodec_send_packet(video_.get(), nullptr);
       videoFlushed_ = true;
     } else {
       ReadPacket();
@@ -175,7 +181,7 @@ bool MovieDecoder::DecodePicture() {
 }
 
 void MovieDecoder::DrainAudio() {
-  if (audio_ && avcodec_send_packet(audio_.get(), nullptr) >= 0) ReceiveAudio();
+  if (audio_ && Av().avcodec_send_packet(audio_.get(), nullptr) >= 0) ReceiveAudio();
   if (resampler_) SendAudio(nullptr, 0);
 }
 
@@ -189,17 +195,17 @@ void MovieDecoder::KeepVideoFrame(FramePtr frame) {
 
   if (!IsYuv420(frame->format)) {
     // Other pixel formats are converted; yuv420p goes to the texture as it is.
-    scaler_.reset(sws_getCachedContext(
+    scaler_.reset(Av().sws_getCachedContext(
         scaler_.release(), frame->width, frame->height, static_cast<AVPixelFormat>(frame->format),
         frame->width, frame->height, AV_PIX_FMT_YUV420P, SWS_BILINEAR, nullptr, nullptr, nullptr));
-    FramePtr converted(av_frame_alloc());
+    FramePtr converted(Av().av_frame_alloc());
     if (!scaler_ || !converted) return;
     converted->format = AV_PIX_FMT_YUV420P;
     converted->width = frame->width;
     converted->height = frame->height;
-    if (av_frame_get_buffer(converted.get(), 0) < 0) return;
-    sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, converted->data,
-              converted->linesize);
+    if (Av().av_frame_get_buffer(converted.get(), 0) < 0) return;
+    Av().sws_scale(scaler_.get(), frame->data, frame->linesize, 0, frame->height, converted->data,
+                   converted->linesize);
     frame = std::move(converted);
   }
   ++framesDecoded_;
@@ -208,7 +214,7 @@ void MovieDecoder::KeepVideoFrame(FramePtr frame) {
 
 void MovieDecoder::ReceiveAudio() {
   AVFrame* frame = decoded_.get();
-  while (avcodec_receive_frame(audio_.get(), frame) == 0) {
+  while (Av().avcodec_receive_frame(audio_.get(), frame) == 0) {
     if (!audioStarted_) {
       audioStarted_ = true;
       const std::int64_t pts = frame->best_effort_timestamp;
@@ -226,18 +232,18 @@ void MovieDecoder::ReceiveAudio() {
     if (resampler_) {
       SendAudio(const_cast<const std::uint8_t**>(frame->extended_data), frame->nb_samples);
     }
-    av_frame_unref(frame);
+    Av().av_frame_unref(frame);
   }
 }
 
 // samples 0 with no planes flushes what the resampler holds back.
 void MovieDecoder::SendAudio(const std::uint8_t** planes, int samples) {
-  const int room = swr_get_out_samples(resampler_.get(), samples);
+  const int room = Av().swr_get_out_samples(resampler_.get(), samples);
   if (room <= 0) return;
   const std::size_t frameBytes = static_cast<std::size_t>(audioFormat_.channels) * kBytesPerSample;
   std::vector<std::uint8_t> out(static_cast<std::size_t>(room) * frameBytes);
   std::uint8_t* outPlanes[] = {out.data()};
-  const int got = swr_convert(resampler_.get(), outPlanes, room, planes, samples);
+  const int got = Av().swr_convert(resampler_.get(), outPlanes, room, planes, samples);
   if (got <= 0) return;
   out.resize(static_cast<std::size_t>(got) * frameBytes);
   audioSink_(out);

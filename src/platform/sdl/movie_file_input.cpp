@@ -3,7 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <vector>
+
+#include "platform/sdl/ffmpeg_library.h"
 
 namespace sdl_kit {
 namespace {
@@ -16,11 +20,11 @@ std::unique_ptr<MovieFileInput> MovieFileInput::Open(const char* path) {
   kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path);
   if (!file.IsOpen()) return nullptr;
   std::unique_ptr<MovieFileInput> input(new MovieFileInput(std::move(file)));
-  auto* buffer = static_cast<unsigned char*>(av_malloc(kBufferBytes));
+  auto* buffer = static_cast<unsigned char*>(Av().av_malloc(kBufferBytes));
   if (buffer == nullptr) return nullptr;
-  input->io_ = avio_alloc_context(buffer, kBufferBytes, 0, input.get(), &Read, nullptr, &Seek);
+  input->io_ = Av().avio_alloc_context(buffer, kBufferBytes, 0, input.get(), &Read, nullptr, &Seek);
   if (input->io_ == nullptr) {
-    av_free(buffer);
+    Av().av_free(buffer);
     return nullptr;
   }
   return input;
@@ -28,8 +32,15 @@ std::unique_ptr<MovieFileInput> MovieFileInput::Open(const char* path) {
 
 MovieFileInput::~MovieFileInput() {
   if (io_ == nullptr) return;
-  av_freep(&io_->buffer);  // FFmpeg may have replaced the buffer it was given
-  avio_context_free(&io_);
+  Av().av_freep(&io_->buffer);  // FFmpeg may have replaced the buffer it was given
+  Av().avio_context_free(&io_);
+}
+
+bool MovieFileInput::StartsWith(std::span<const std::uint8_t> bytes) const {
+  std::vector<std::uint8_t> start(bytes.size());
+  const ssize_t got = ::pread(file_.Get(), start.data(), start.size(), 0);
+  return got == static_cast<ssize_t>(bytes.size()) &&
+         std::equal(bytes.begin(), bytes.end(), start.begin());
 }
 
 int MovieFileInput::Read(void* self, std::uint8_t* buffer, int size) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 
 #include "platform/common/regular_file.h"
 #include "platform/sdl/ffmpeg_ptr.h"
@@ -17,6 +18,9 @@ class MovieFileInput {
   ~MovieFileInput();
   MovieFileInput(const MovieFileInput&) = delete;
   MovieFileInput& operator=(const MovieFileInput&) = delete;
+
+  // Whether the file begins with these bytes; reading them does not move FFmpeg's place.
+  bool StartsWith(std::span<const std::uint8_t> bytes) const;
 
   // For AVFormatContext::pb; it must outlive the format context.
   AVIOContext* Context() const { return io_; }

@@ -10,6 +10,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/events.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/movie.h"
 #include "platform/sdl/movie_clock.h"
@@ -17,6 +18,7 @@
 #include "platform/sdl/movie_screen.h"
 #include "platform/sdl/music.h"
 #include "platform/sdl/pcm_queue.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/video.h"
 
@@ -126,9 +128,13 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   MovieDecoder::AudioSink sink;
   if (AudioDeviceOpen()) sink = [&sound](std::span<const std::uint8_t> pcm) { sound.Push(pcm); };
   std::unique_ptr<MovieDecoder> decoder = MovieDecoder::Open(path, format, std::move(sink));
-  if (!decoder) return -1;
+  if (!decoder) {
+    CloseFfmpeg();
+    return -1;
+  }
 
   ReleaseMusic();  // the movie's sound takes the music stream
+  ReleasePictureMemory();
   Stats().withSound = decoder->HasAudio();
   const int soundBytesPerSecond = format.rate * format.channels * 2;
   const bool ended = Play(*decoder, sound, soundBytesPerSecond);
@@ -136,6 +142,8 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   // Clicks made during the movie do not reach the screen after it.
   Mouse().Reset(Mouse().ButtonsAfterQueue());
   Stats().framesDecoded = decoder->FramesDecoded();
+  decoder.reset();
+  CloseFfmpeg();  // the libraries go with the movie
   Stats().playedToEnd = ended;
   Stats().seconds = ToSeconds(SteadyClock::now() - started);
   return ended ? 0 : -1;

@@ -20,8 +20,8 @@ void MovieScreen::Show(const AVFrame& frame) {
   SDL_Renderer* renderer = Renderer();
   if (renderer == nullptr) return;
   if (!texture_ || frame.width != width_ || frame.height != height_) {
-    texture_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING,
-                                     frame.width, frame.height));
+    texture_ = ShareTexture(SDL_CreateTexture(
+        renderer, SDL_PIXELFORMAT_IYUV, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height));
     width_ = frame.width;
     height_ = frame.height;
   }
@@ -29,8 +29,7 @@ void MovieScreen::Show(const AVFrame& frame) {
   SDL_UpdateYUVTexture(texture_.get(), nullptr, frame.data[0], frame.linesize[0], frame.data[1],
                        frame.linesize[1], frame.data[2], frame.linesize[2]);
   ClearToBlack();
-  const SDL_Rect target = MoviePlacement(frame.width, frame.height);
-  SDL_RenderCopy(renderer, texture_.get(), nullptr, &target);
+  DrawTexture(texture_, MoviePlacement(frame.width, frame.height), false, ++version_);
   PresentScreen();
 }
 

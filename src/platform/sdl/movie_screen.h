@@ -2,7 +2,10 @@
 // own size centred on black.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/sdl/ffmpeg_ptr.h"
+#include "platform/sdl/frame_recorder.h"
 #include "platform/sdl/sdl_ptr.h"
 
 namespace sdl_kit {
@@ -14,7 +17,8 @@ class MovieScreen {
   static void ShowBlack();
 
  private:
-  TexturePtr texture_;
+  SharedTexture texture_;
+  std::uint64_t version_ = 0;  // the texture's pixels change with every frame
   int width_ = 0;
   int height_ = 0;
 };

@@ -2,70 +2,184 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
+#include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/kit.h"
 #include "platform/sdl/data_file.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/handle_counter.h"
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/picture_pixels.h"
+#include "platform/sdl/recent_pictures.h"
 #include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/video.h"
 
 namespace sdl_kit {
 namespace {
 
+// What the recent pictures may hold: about the pictures of one screen, so that going back
+// to the screen before finds them.
+constexpr std::size_t kRecentPictureBytes = 6u << 20;
+// Sizes one picture keeps shrunk copies of; a picture drawn at ever new sizes (a zoom)
+// goes back to the renderer's stretching.
+constexpr std::size_t kMaxScaledSizes = 4;
+
+// Tells whether the file is still the one that was decoded. The change time moves with any
+// write or rename in place, even one that sets the modification time back.
+struct FileStamp {
+  bool regular = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  // A file that is gone or no regular file matches nothing, not even itself.
+  bool operator==(const FileStamp& o) const {
+    return regular && o.regular && device == o.device && inode == o.inode && size == o.size &&
+           Same(modified, o.modified) && Same(changed, o.changed);
+  }
+  static bool Same(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStamp{};
+  return FileStamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+struct ScaledTexture {
+  int width = 0, height = 0;
+  SharedTexture texture;
+};
+
 struct Picture {
   std::string path;
-  TexturePtr texture;
+  FileStamp stamp;
   int width = 0;
   int height = 0;
+  // As decoded (a palette file stays one byte a pixel), until the first texture is made.
+  SurfacePtr decoded;
   bool hasAlpha = false;
+  SharedTexture full;
+  std::vector<ScaledTexture> scaled;  // the most recently drawn last
+
+  std::size_t Bytes() const {
+    std::size_t bytes = decoded ? static_cast<std::size_t>(decoded->pitch) * decoded->h : 0;
+    if (full) bytes += static_cast<std::size_t>(width) * height * 4;
+    for (const ScaledTexture& s : scaled) bytes += static_cast<std::size_t>(s.width) * s.height * 4;
+    return bytes;
+  }
 };
 
 struct Pictures {
-  std::map<int, std::shared_ptr<const Picture>> byHandle;
-  // Only the files some handle still holds; an expired entry is a file to decode again.
-  std::unordered_map<std::string, std::weak_ptr<const Picture>> byPath;
+  std::map<int, std::shared_ptr<Picture>> byHandle;
+  // Only the files some handle holds.
+  std::unordered_map<std::string, std::weak_ptr<Picture>> byPath;
+  RecentPictures<Picture> recent{kRecentPictureBytes};
+  std::size_t decoded = 0;
 };
 
 Pictures& P() {
   return KitState<Pictures>();
 }
 
-std::shared_ptr<const Picture> Decode(const std::string& path) {
+// Every decode, first or again, goes through the header check: a file replaced since it was
+// last read is judged anew.
+SurfacePtr DecodeFile(const std::string& path) {
   RWopsPtr file = OpenPictureForDecoding(path.c_str());
   if (!file) return nullptr;
-  SurfacePtr surface(IMG_Load_RW(file.release(), 1));
-  if (!surface) return nullptr;
+  ++P().decoded;
+  return SurfacePtr(IMG_Load_RW(file.release(), 1));
+}
+
+std::shared_ptr<Picture> Decode(const std::string& path) {
   auto picture = std::make_shared<Picture>();
+  picture->stamp = StampOf(path);
+  picture->decoded = DecodeFile(path);
+  if (!picture->decoded) return nullptr;
   picture->path = path;
-  picture->texture.reset(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
-  if (!picture->texture) return nullptr;
-  picture->width = surface->w;
-  picture->height = surface->h;
-  picture->hasAlpha = SDL_ISPIXELFORMAT_ALPHA(surface->format->format) ||
-                      SDL_HasColorKey(surface.get()) == SDL_TRUE;
-  // Stretched photographs look better smoothed than with doubled or dropped pixels.
-  SDL_SetTextureScaleMode(picture->texture.get(), SDL_ScaleModeLinear);
+  picture->width = picture->decoded->w;
+  picture->height = picture->decoded->h;
   return picture;
 }
 
-const Picture* Find(int image) {
+// The picture's pixels ready for a texture: from the decoded surface (which then goes), or
+// decoded again when earlier textures took it and the file is unchanged.
+TexturePixels TakePixels(Picture& picture) {
+  SurfacePtr decoded = std::move(picture.decoded);
+  if (!decoded && StampOf(picture.path) == picture.stamp) decoded = DecodeFile(picture.path);
+  if (!decoded || decoded->w != picture.width || decoded->h != picture.height) return {};
+  TexturePixels pixels = ToTexturePixels(decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
+  picture.hasAlpha = pixels.hasAlpha;
+  return pixels;
+}
+
+SharedTexture MakeTexture(SDL_Surface* pixels, SDL_ScaleMode scaleMode) {
+  SharedTexture texture = ShareTexture(SDL_CreateTextureFromSurface(Renderer(), pixels));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), scaleMode);
+  return texture;
+}
+
+const SharedTexture& FullTexture(Picture& picture) {
+  if (!picture.full) {
+    TexturePixels pixels = TakePixels(picture);
+    // Stretched larger, photographs look better smoothed than with doubled pixels.
+    if (pixels.surface) picture.full = MakeTexture(pixels.surface.get(), SDL_ScaleModeLinear);
+  }
+  return picture.full;
+}
+
+const SharedTexture& ScaledTexture(Picture& picture, int width, int height) {
+  auto& scaled = picture.scaled;
+  for (auto it = scaled.begin(); it != scaled.end(); ++it) {
+    if (it->width == width && it->height == height) {
+      std::rotate(it, it + 1, scaled.end());
+      return scaled.back().texture;
+    }
+  }
+  TexturePixels pixels = TakePixels(picture);
+  SurfacePtr shrunk = ScaledPixels(pixels.surface.get(), width, height);
+  if (!shrunk) return FullTexture(picture);
+  if (scaled.size() >= kMaxScaledSizes) scaled.erase(scaled.begin());
+  scaled.push_back({width, height, MakeTexture(shrunk.get(), SDL_ScaleModeNearest)});
+  return scaled.back().texture;
+}
+
+int Draw(Picture& picture, const SDL_Rect& target, int transparent) {
+  const bool smaller = target.w <= picture.width && target.h <= picture.height &&
+                       (target.w < picture.width || target.h < picture.height);
+  const SharedTexture& texture =
+      smaller ? ScaledTexture(picture, target.w, target.h) : FullTexture(picture);
+  if (!texture) return -1;
+  DrawTexture(texture, target, transparent != 0 && picture.hasAlpha);
+  return 0;
+}
+
+Picture* Find(int image) {
   if (Renderer() == nullptr) return nullptr;
   auto found = P().byHandle.find(image);
   return found == P().byHandle.end() ? nullptr : found->second.get();
 }
 
-int Draw(const Picture& picture, const SDL_Rect& target, int transparent) {
-  // The blend mode is taken when the copy is queued, so the shared texture can be drawn
-  // opaque in one place and blended in another.
-  const bool blend = transparent != 0 && picture.hasAlpha;
-  SDL_SetTextureBlendMode(picture.texture.get(), blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-  return SDL_RenderCopy(Renderer(), picture.texture.get(), nullptr, &target) == 0 ? 0 : -1;
+// A picture of path that some handle holds, one kept among the recent ones if its file is
+// unchanged, or the file decoded now.
+std::shared_ptr<Picture> PictureOf(const std::string& path) {
+  auto live = P().byPath.find(path);
+  if (live != P().byPath.end()) {
+    if (std::shared_ptr<Picture> picture = live->second.lock()) return picture;
+  }
+  std::shared_ptr<Picture> picture = P().recent.Take(path);
+  if (picture && picture->stamp == StampOf(path)) return picture;
+  return Decode(path);
 }
 
 }  // namespace
@@ -73,6 +187,16 @@ int Draw(const Picture& picture, const SDL_Rect& target, int transparent) {
 void ReleaseAllPictures() {
   P().byHandle.clear();
   P().byPath.clear();
+  P().recent.Clear();
+}
+
+void ReleasePictureMemory() {
+  P().recent.Clear();
+  for (auto& [handle, picture] : P().byHandle) {
+    picture->decoded.reset();
+    picture->full.reset();
+    picture->scaled.clear();
+  }
 }
 
 std::size_t LiveTextureCount() {
@@ -81,21 +205,31 @@ std::size_t LiveTextureCount() {
   return live;
 }
 
+std::size_t RecentPictureCount() {
+  return P().recent.Count();
+}
+std::size_t RecentPictureBytes() {
+  return P().recent.Bytes();
+}
+std::size_t RecentPictureLimit() {
+  return P().recent.MaxBytes();
+}
+std::size_t PicturesDecoded() {
+  return P().decoded;
+}
+
 }  // namespace sdl_kit
 
 using sdl_kit::P;
 
 int LoadImageFile(const char* path, int /*flags*/) {
   if (sdl_kit::Renderer() == nullptr || path == nullptr) return -1;
-  std::shared_ptr<const sdl_kit::Picture> picture = P().byPath[path].lock();
+  std::shared_ptr<sdl_kit::Picture> picture = sdl_kit::PictureOf(path);
   if (!picture) {
-    picture = sdl_kit::Decode(path);
-    if (!picture) {
-      P().byPath.erase(path);
-      return -1;
-    }
-    P().byPath[path] = picture;
+    P().byPath.erase(path);
+    return -1;
   }
+  P().byPath[path] = picture;
   const int handle = sdl_kit::NextHandle();
   P().byHandle.emplace(handle, std::move(picture));
   return handle;
@@ -110,13 +244,13 @@ int GetImageSize(int image, int* width, int* height) {
 }
 
 int DrawImage(int x, int y, int image, int transparent) {
-  const sdl_kit::Picture* picture = sdl_kit::Find(image);
+  sdl_kit::Picture* picture = sdl_kit::Find(image);
   if (picture == nullptr) return -1;
   return sdl_kit::Draw(*picture, SDL_Rect{x, y, picture->width, picture->height}, transparent);
 }
 
 int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
-  const sdl_kit::Picture* picture = sdl_kit::Find(image);
+  sdl_kit::Picture* picture = sdl_kit::Find(image);
   if (picture == nullptr) return -1;
   if (x2 <= x1 || y2 <= y1) return 0;  // an empty rectangle shows nothing
   return sdl_kit::Draw(*picture, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent);
@@ -126,9 +260,13 @@ int ReleaseImage(int image) {
   if (sdl_kit::Renderer() == nullptr) return -1;
   auto found = P().byHandle.find(image);
   if (found == P().byHandle.end()) return -1;
-  const std::weak_ptr<const sdl_kit::Picture> picture = found->second;
-  const std::string path = found->second->path;
+  std::shared_ptr<sdl_kit::Picture> picture = std::move(found->second);
   P().byHandle.erase(found);
-  if (picture.expired()) P().byPath.erase(path);  // its last handle is gone
+  if (picture.use_count() == 1) {  // its last handle is gone
+    P().byPath.erase(picture->path);
+    const std::size_t bytes = picture->Bytes();
+    const std::string path = picture->path;
+    P().recent.Keep(path, std::move(picture), bytes);
+  }
   return 0;
 }

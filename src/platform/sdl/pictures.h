@@ -1,5 +1,8 @@
-// Picture handles over a shared, counted texture cache: loading a file that another handle
-// holds reuses its texture, and a texture is freed with the last handle that uses it.
+// Picture handles over shared pictures: loading a file that another handle holds reuses
+// it, and a picture whose last handle went back is kept a while among the recent ones, so a
+// scene that loads it again does not decode it again. A picture becomes textures when it is
+// first drawn: at its own size (or larger) one texture, and for each smaller size it is
+// drawn at a copy shrunk once, so no frame stretches pixels again.
 #pragma once
 
 #include <cstddef>
@@ -7,7 +10,17 @@
 namespace sdl_kit {
 
 void ReleaseAllPictures();
-// Textures alive now (distinct files), for tests and the benchmark.
+// Lets the recent pictures go, and the textures and pixels of the pictures that handles hold:
+// a picture drawn again is decoded again from its file. For the movie, which draws nothing
+// else and needs the memory more.
+void ReleasePictureMemory();
+// Pictures some handle holds now (distinct files), for tests and the benchmark.
 std::size_t LiveTextureCount();
+// Pictures kept after their last handle went, and their bytes (bounded).
+std::size_t RecentPictureCount();
+std::size_t RecentPictureBytes();
+std::size_t RecentPictureLimit();
+// Files decoded since the kit started: a picture found again is not decoded.
+std::size_t PicturesDecoded();
 
 }  // namespace sdl_kit

@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "platform/kit.h"
-#include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/frame_recorder.h"
 
 namespace sdl_kit {
 
@@ -20,7 +20,7 @@ struct TextKey {
 };
 
 struct TextImage {
-  TexturePtr texture;
+  SharedTexture texture;
   int width = 0;
   int height = 0;
   std::uint64_t lastUsedFrame = 0;

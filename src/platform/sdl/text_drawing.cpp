@@ -4,13 +4,17 @@
 
 #include <array>
 #include <cstring>
+#include <map>
 #include <span>
+#include <string>
 #include <utility>
 
 #include "platform/common/kit_text_format.h"
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/text_cache.h"
 #include "platform/sdl/video.h"
@@ -21,11 +25,15 @@ namespace {
 constexpr int kStartFontSize = 16;
 constexpr int kMaxFontSize = 512;
 
+// Widths measured, by size and bytes: a scene measures the same lines every frame.
+constexpr std::size_t kMaxKeptWidths = 1024;
+
 struct TextState {
   bool open = false;
   int fontSize = kStartFontSize;
   bool cacheEnabled = true;
   TextCache cache;
+  std::map<std::pair<int, std::string>, int> widths;  // by size and bytes
 };
 
 TextState& T() {
@@ -44,9 +52,8 @@ TextImage Render(TTF_Font* font, std::string_view bytes, Color color) {
   // Solid rendering: exactly two colours, crisp at the pixel sizes the game uses.
   SurfacePtr surface(TTF_RenderUTF8_Solid(font, utf8.c_str(), ToSdlColor(color)));
   if (!surface) return image;
-  image.texture.reset(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
+  image.texture = ShareTexture(SDL_CreateTextureFromSurface(Renderer(), surface.get()));
   if (!image.texture) return image;
-  SDL_SetTextureBlendMode(image.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(image.texture.get(), SDL_ScaleModeNearest);
   image.width = surface->w;
   image.height = surface->h;
@@ -54,8 +61,7 @@ TextImage Render(TTF_Font* font, std::string_view bytes, Color color) {
 }
 
 void Blit(const TextImage& image, int x, int y) {
-  const SDL_Rect target{x, y, image.width, image.height};
-  SDL_RenderCopy(Renderer(), image.texture.get(), nullptr, &target);
+  DrawTexture(image.texture, SDL_Rect{x, y, image.width, image.height}, true);
 }
 
 // Draws one colour of a line, from the cache or rendered now.
@@ -90,6 +96,7 @@ void OpenText() {
 
 void CloseText() {
   T().cache.Clear();  // textures before the renderer goes
+  T().widths.clear();
   CloseFonts();
   T().open = false;
   T().fontSize = kStartFontSize;
@@ -141,10 +148,14 @@ int DrawFormattedText(int x, int y, Color color, const char* format, int value) 
 int MeasureTextWidth(const char* text, int length, int /*flags*/) {
   TTF_Font* font = sdl_kit::DefaultFont();
   if (font == nullptr || text == nullptr || length < 0) return -1;
-  const std::string utf8 =
-      sdl_kit::Cp932ToUtf8(std::string_view(text, strnlen(text, static_cast<std::size_t>(length))),
-                           sdl_kit::ReplacementCharacter());
+  const std::string_view bytes(text, strnlen(text, static_cast<std::size_t>(length)));
+  auto& widths = sdl_kit::T().widths;
+  std::pair<int, std::string> key{sdl_kit::T().fontSize, std::string(bytes)};
+  if (auto found = widths.find(key); found != widths.end()) return found->second;
+  const std::string utf8 = sdl_kit::Cp932ToUtf8(bytes, sdl_kit::ReplacementCharacter());
   int width = 0;
   if (!utf8.empty() && TTF_SizeUTF8(font, utf8.c_str(), &width, nullptr) != 0) return -1;
+  if (widths.size() >= sdl_kit::kMaxKeptWidths) widths.clear();
+  widths.emplace(std::move(key), width);
   return width;
 }

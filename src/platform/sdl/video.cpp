@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "platform/sdl/graphics_device.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
 
@@ -43,10 +44,13 @@ bool RendersOnCpuGl(SDL_Renderer* renderer) {
 
 RendererPtr CreateRenderer(SDL_Window* window) {
   // No vsync request: the software renderer claims it without waiting, so the kit paces
-  // frames itself.
-  RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
-  if (renderer && !RendersOnCpuGl(renderer.get())) return renderer;
-  renderer.reset();
+  // frames itself. Without a graphics device OpenGL would run on the CPU too, so it is not
+  // even tried: making and dropping that context costs a fifth of a second and leaves its
+  // compiler mapped.
+  if (HasGraphicsDevice()) {
+    RendererPtr renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED));
+    if (renderer && !RendersOnCpuGl(renderer.get())) return renderer;
+  }
   // Software rendering straight into the window, not through an OpenGL texture (which SDL
   // would otherwise use on X11 and which again runs on the CPU).
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -2,6 +2,8 @@
 // decoding, and never waits on a FIFO. How long each took and how far the process grew are
 // printed (not judged: a busy machine would make a limit flaky).
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/sdl/pictures.h"
 #include "real_kit_fixture.h"
 #include "support/fifo_trap.h"
 
@@ -115,6 +118,70 @@ TEST_P(HostilePicture, FailsAtOnceWithoutDecoding) {
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HostilePicture, testing::ValuesIn(kBadPictures),
                          [](const testing::TestParamInfo<BadPicture>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// A picture the kit keeps after its last handle went, whose file is then replaced by one
+// that must be refused: loading it again reads the file anew and refuses it, instead of
+// serving the kept picture.
+struct Replacement {
+  const char* name;
+  void (*make)(const char* path, std::unique_ptr<FifoTrap>& fifo);
+};
+
+// The 65-byte hostile PNG padded to the size of the file it overwrites in place (same
+// inode), with the modification time put back: only the change time tells them apart.
+void OverwriteKeepingSizeAndTime(const char* path) {
+  struct stat before {};
+  ASSERT_EQ(stat(path, &before), 0);
+  std::string bytes = HostilePng();
+  ASSERT_LT(bytes.size(), static_cast<std::size_t>(before.st_size));
+  bytes.resize(static_cast<std::size_t>(before.st_size), '\0');
+  WriteFile(path, bytes);
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
+}
+
+const Replacement kReplacements[] = {
+    {"ByAHostileHeader",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { WriteFile(p, HostilePng()); }},
+    {"ByAHostileHeaderOfTheSameSizeAndTime",
+     [](const char* p, std::unique_ptr<FifoTrap>&) { OverwriteKeepingSizeAndTime(p); }},
+    {"ByAFolder",
+     [](const char* p, std::unique_ptr<FifoTrap>&) {
+       fs::remove(p);
+       fs::create_directory(p);
+     }},
+    {"ByAFifo",
+     [](const char* p, std::unique_ptr<FifoTrap>& fifo) {
+       fs::remove(p);
+       fifo = std::make_unique<FifoTrap>(p);
+     }},
+    {"ByNothing", [](const char* p, std::unique_ptr<FifoTrap>&) { fs::remove(p); }},
+};
+
+class ReplacedPicture : public RealKit, public testing::WithParamInterface<Replacement> {};
+
+TEST_P(ReplacedPicture, IsReadAgainAndRefused) {
+  test_media::WritePng("kept.png", 32, 32, [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
+  });
+  const int first = LoadImageFile("kept.png", 0);
+  ASSERT_GT(first, 0);
+  ASSERT_EQ(DrawImage(0, 0, first, 0), 0);
+  ASSERT_EQ(ReleaseImage(first), 0);
+  ASSERT_EQ(sdl_kit::RecentPictureCount(), 1u) << "the picture is kept for a later load";
+
+  std::unique_ptr<FifoTrap> fifo;
+  GetParam().make("kept.png", fifo);
+  EXPECT_EQ(LoadImageFile("kept.png", 0), -1);
+  if (fifo) {
+    EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ReplacedPicture, testing::ValuesIn(kReplacements),
+                         [](const testing::TestParamInfo<Replacement>& info) {
                            return std::string(info.param.name);
                          });
 

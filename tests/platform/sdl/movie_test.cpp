@@ -5,10 +5,14 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <fstream>
+#include <string>
 #include <thread>
 
 #include "mix_capture.h"
 #include "platform/kit.h"
+#include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_screen.h"
 #include "real_kit_fixture.h"
 
@@ -61,6 +65,25 @@ TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
   EXPECT_TRUE(stats.lastFrameShown);
   EXPECT_GE(stats.seconds, 0.45);
 }
+
+// The kit tries the game's own MPEG program stream first; any other container is then
+// probed from the start of the file, and plays whole.
+class MovieInAnotherContainer : public RealKit, public testing::WithParamInterface<const char*> {};
+
+TEST_P(MovieInAnotherContainer, IsProbedAndPlaysEveryFrame) {
+  test_media::MakeClipIn(GetParam(), "clip.mov", 0.5, 160, 120, true);
+  ASSERT_EQ(PlayMovieFile("clip.mov", 1, 1), 0);
+  const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
+  EXPECT_EQ(stats.framesDecoded, 15);
+  EXPECT_TRUE(stats.withSound);
+  EXPECT_TRUE(stats.playedToEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Containers, MovieInAnotherContainer,
+                         testing::Values("avi", "matroska", "nut"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param);
+                         });
 
 TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
   WriteFile("text.mpg", "this is not a movie\n");
@@ -117,6 +140,40 @@ TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
   ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);  // heard: the movie's sound hook is gone
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
+}
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool Mapped(const std::string& name) {
+  std::ifstream maps("/proc/self/maps");
+  std::string line;
+  while (std::getline(maps, line)) {
+    if (line.find(name) != std::string::npos) return true;
+  }
+  return false;
+}
+
+TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlays) {
+  test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
+  if (!sdl_kit::kFfmpegUnloads && Mapped("libavformat")) {
+    GTEST_SKIP() << "a movie before this one left FFmpeg loaded (sanitizer build)";
+  }
+  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
+    EXPECT_FALSE(Mapped(library)) << library << " before the movie";
+  }
+  std::atomic<bool> seenWhilePlaying{false};
+  std::thread watcher([&seenWhilePlaying] {
+    for (int i = 0; i < 200 && !seenWhilePlaying; ++i) {
+      seenWhilePlaying = Mapped("libavcodec");
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  watcher.join();
+  EXPECT_TRUE(seenWhilePlaying);
+  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
+    EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
+  }
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 
 }  // namespace

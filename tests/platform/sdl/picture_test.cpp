@@ -1,9 +1,17 @@
 // Pictures on the real kit: what lands in the back buffer, and how textures are shared.
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/kit.h"
 #include "platform/owned_handle.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/pictures.h"
+#include "platform/sdl/recent_pictures.h"
+#include "platform/sdl/video.h"
 #include "real_kit_fixture.h"
 
 namespace {
@@ -120,6 +128,167 @@ TEST_F(Pictures, ReloadingAfterTheLastReleaseDecodesTheFileAgain) {
   int w = 0, h = 0;
   ASSERT_EQ(GetImageSize(picture, &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(8, 4));
+}
+
+// A photograph-like picture: smooth shading with some detail, the kind the game stretches.
+Rgba PhotoPixel(int x, int y) {
+  return Rgba{static_cast<std::uint8_t>(x / 3 + (y % 7) * 4), static_cast<std::uint8_t>(y / 2),
+              static_cast<std::uint8_t>((x + y) / 5 + ((x / 8 + y / 8) % 2) * 30), 255};
+}
+
+struct StretchCase {
+  const char* name;
+  const char* file;  // made by the fixture
+  SDL_Rect target;
+  int transparent;
+};
+
+class StretchedLikeBefore : public Pictures, public testing::WithParamInterface<StretchCase> {
+ protected:
+  void SetUp() override {
+    Pictures::SetUp();
+    test_media::WritePng("photo.png", 320, 240, PhotoPixel);
+    // The same with a translucent band, drawn blended over blue.
+    test_media::WritePng("banded.png", 320, 240, [](int x, int y) {
+      Rgba p = PhotoPixel(x, y);
+      p.a = static_cast<std::uint8_t>(y > 80 && y < 160 ? 100 : 255);
+      return p;
+    });
+  }
+
+  // What the renderer itself draws for the file stretched into target, as the kit drew it
+  // before it kept shrunk copies.
+  std::vector<Rgba> RendererStretch(const StretchCase& c) {
+    sdl_kit::DrawPendingFrame();
+    SDL_Renderer* renderer = sdl_kit::Renderer();
+    SDL_Surface* surface = IMG_Load(c.file);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(texture, c.transparent ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 255, 255);
+    SDL_RenderFillRect(renderer, &c.target);
+    SDL_RenderCopy(renderer, texture, nullptr, &c.target);
+    std::vector<Rgba> pixels = ReadPixels(c.target.x, c.target.y, c.target.w, c.target.h);
+    SDL_DestroyTexture(texture);
+    SDL_FreeSurface(surface);
+    return pixels;
+  }
+};
+
+TEST_P(StretchedLikeBefore, PixelsMatchTheRenderersOwnStretch) {
+  const StretchCase& c = GetParam();
+  const std::vector<Rgba> before = RendererStretch(c);
+  test_media::WriteJpeg("blue.jpg", 640, 480, Rgba{0, 0, 255});
+  const int blue = LoadImageFile("blue.jpg", 0);
+  const int picture = LoadImageFile(c.file, 0);
+  // Twice: the second frame draws from the copy made for the first.
+  for (int frame = 0; frame < 2; ++frame) {
+    ClearDrawScreen();
+    DrawImage(0, 0, blue, 0);
+    ASSERT_EQ(DrawImageStretched(c.target.x, c.target.y, c.target.x + c.target.w,
+                                 c.target.y + c.target.h, picture, c.transparent),
+              0);
+    const std::vector<Rgba> now = ReadPixels(c.target.x, c.target.y, c.target.w, c.target.h);
+    ASSERT_EQ(now.size(), before.size());
+    int worst = 0;
+    std::size_t worstAt = 0;
+    for (std::size_t i = 0; i < now.size(); ++i) {
+      const int d = std::max({std::abs(now[i].r - before[i].r), std::abs(now[i].g - before[i].g),
+                              std::abs(now[i].b - before[i].b)});
+      if (d > worst) {
+        worst = d;
+        worstAt = i;
+      }
+    }
+    EXPECT_LE(worst, 3) << "frame " << frame << ": worst difference at (" << worstAt % c.target.w
+                        << ", " << worstAt / c.target.w << ")";
+    sdl_kit::PresentScreen();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, StretchedLikeBefore,
+    testing::Values(StretchCase{"QuizBox", "photo.png", {50, 185, 90, 67}, 0},
+                    StretchCase{"NarrowerOnly", "photo.png", {10, 10, 200, 240}, 0},
+                    StretchCase{"Larger", "photo.png", {0, 0, 640, 480}, 0},
+                    StretchCase{"WiderButShorter", "photo.png", {0, 0, 400, 100}, 0},
+                    StretchCase{"BlendedAndShrunk", "banded.png", {100, 100, 160, 120}, 1},
+                    StretchCase{"BlendedAndLarger", "banded.png", {0, 0, 480, 360}, 1}),
+    [](const testing::TestParamInfo<StretchCase>& info) { return info.param.name; });
+
+TEST_F(Pictures, APictureFoundAgainAfterItsLastHandleIsNotDecodedAgain) {
+  test_media::WritePng("scene.png", 64, 48, PhotoPixel);
+  int first = LoadImageFile("scene.png", 0);
+  ASSERT_EQ(DrawImageStretched(0, 0, 32, 24, first, 0), 0);
+  const auto shown = ReadPixels(0, 0, 32, 24);
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  ASSERT_EQ(ReleaseImage(first), 0);  // the scene goes
+  EXPECT_EQ(sdl_kit::RecentPictureCount(), 1u);
+
+  const int again = LoadImageFile("scene.png", 0);  // and comes back
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
+  EXPECT_EQ(sdl_kit::RecentPictureCount(), 0u);
+  int w = 0, h = 0;
+  ASSERT_EQ(GetImageSize(again, &w, &h), 0);
+  EXPECT_EQ(std::make_pair(w, h), std::make_pair(64, 48));
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImageStretched(0, 0, 32, 24, again, 0), 0);
+  EXPECT_TRUE(ReadPixels(0, 0, 32, 24) == shown) << "the same picture";
+}
+
+TEST_F(Pictures, RecentPicturesStayWithinTheirBound) {
+  // Each 512x512 picture takes a megabyte once drawn; together they pass the bound.
+  const std::size_t limit = sdl_kit::RecentPictureLimit();
+  const int count = static_cast<int>(limit / (1u << 20)) + 4;
+  for (int i = 0; i < count; ++i) {
+    const std::string file = "big" + std::to_string(i) + ".png";
+    test_media::WritePng(file, 512, 512, [i](int x, int y) {
+      return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
+                  static_cast<std::uint8_t>(y), 255};
+    });
+    const int handle = LoadImageFile(file.c_str(), 0);
+    ASSERT_EQ(DrawImage(0, 0, handle, 0), 0);
+    sdl_kit::PresentScreen();
+    ASSERT_EQ(ReleaseImage(handle), 0);
+    EXPECT_LE(sdl_kit::RecentPictureBytes(), limit) << "after " << file;
+  }
+  EXPECT_GT(sdl_kit::RecentPictureCount(), 0u);
+  EXPECT_LT(sdl_kit::RecentPictureCount(), static_cast<std::size_t>(count));
+  // The most recent is found again; the oldest was let go and is decoded anew.
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  OwnedImage newest(("big" + std::to_string(count - 1) + ".png").c_str());
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
+  OwnedImage oldest("big0.png");
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
+}
+
+struct RecentStep {
+  char op;  // 'k' keep, 't' take
+  const char* key;
+  std::size_t bytes;
+  bool found;  // for 't': whether an item came back
+};
+
+TEST(RecentPicturesRules, OldestGoFirstAndTakenItemsLeave) {
+  sdl_kit::RecentPictures<int> recent(100);
+  const RecentStep steps[] = {
+      {'k', "a", 40, false},     {'k', "b", 40, false},
+      {'t', "a", 0, true},       {'t', "a", 0, false},   // taken: gone
+      {'k', "a", 40, false},     {'k', "c", 40, false},  // b is the oldest now: it goes
+      {'t', "b", 0, false},      {'t', "c", 0, true},
+      {'k', "huge", 101, false}, {'t', "huge", 0, false},  // larger than the bound: not kept
+      {'k', "a", 60, false},                               // replaces a, not added twice
+  };
+  for (const RecentStep& step : steps) {
+    if (step.op == 'k') {
+      recent.Keep(step.key, std::make_shared<int>(1), step.bytes);
+    } else {
+      EXPECT_EQ(recent.Take(step.key) != nullptr, step.found) << "take " << step.key;
+    }
+    EXPECT_LE(recent.Bytes(), 100u);
+  }
+  EXPECT_EQ(recent.Count(), 1u);
+  EXPECT_EQ(recent.Bytes(), 60u);
 }
 
 }  // namespace

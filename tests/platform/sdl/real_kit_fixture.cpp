@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/kit.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/video.h"
 
 namespace {
@@ -37,6 +38,7 @@ void RealKit::TearDown() {
 }
 
 std::vector<test_media::Rgba> ReadPixels(int x, int y, int width, int height) {
+  sdl_kit::DrawPendingFrame();  // the kit keeps a frame's drawing until it presents
   std::vector<std::uint32_t> argb(static_cast<std::size_t>(width) * height);
   const SDL_Rect area{x, y, width, height};
   std::vector<test_media::Rgba> pixels;

@@ -121,11 +121,17 @@ void MakeOggTone(const fs::path& path, double hz, double seconds) {
 }
 
 void MakeMpegClip(const fs::path& path, double seconds, int width, int height, bool withSound) {
+  MakeClipIn("mpeg", path, seconds, width, height, withSound);
+}
+
+void MakeClipIn(const char* container, const fs::path& path, double seconds, int width, int height,
+                bool withSound) {
   MakeFolder(path);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=" + size + ":rate=30";
   if (withSound) command += " -f lavfi -i sine=frequency=440 -ac 2 -c:a mp2";
-  command += " -t " + std::to_string(seconds) + " -c:v mpeg1video -f mpeg " + Quoted(path);
+  command +=
+      " -t " + std::to_string(seconds) + " -c:v mpeg1video -f " + container + " " + Quoted(path);
   Run(command);
 }
 

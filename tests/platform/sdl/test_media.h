@@ -33,5 +33,9 @@ void MakeOggTone(const std::filesystem::path& path, double hz, double seconds);
 // made: a moving test picture at 30 frames a second (ffmpeg).
 void MakeMpegClip(const std::filesystem::path& path, double seconds, int width, int height,
                   bool withSound);
+// The same pictures and sound (MPEG-1 video, MP2) in another container ffmpeg writes
+// ("avi", "matroska").
+void MakeClipIn(const char* container, const std::filesystem::path& path, double seconds, int width,
+                int height, bool withSound);
 
 }  // namespace test_media
