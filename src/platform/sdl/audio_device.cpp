@@ -20,7 +20,7 @@ struct Device {
   MixerFormat format;
 };
 
-Device& D() {
+Device& AudioDeviceState() {
   return KitState<Device>();
 }
 
@@ -34,7 +34,7 @@ bool TryOpen() {
 }  // namespace
 
 SoundOutput OpenAudioDevice() {
-  if (D().open) return D().output;
+  if (AudioDeviceState().open) return AudioDeviceState().output;
   SilenceAlsaMessages();
   Mix_Init(MIX_INIT_OGG);
   bool open = TryOpen();
@@ -50,26 +50,26 @@ SoundOutput OpenAudioDevice() {
   }
   Mix_AllocateChannels(kMixingChannels);
   Uint16 format = 0;
-  Mix_QuerySpec(&D().format.rate, &format, &D().format.channels);
-  D().open = true;
-  D().output = fellBack ? SoundOutput::Silence : SoundOutput::Device;
-  return D().output;
+  Mix_QuerySpec(&AudioDeviceState().format.rate, &format, &AudioDeviceState().format.channels);
+  AudioDeviceState().open = true;
+  AudioDeviceState().output = fellBack ? SoundOutput::Silence : SoundOutput::Device;
+  return AudioDeviceState().output;
 }
 
 void CloseAudioDevice() {
-  if (!D().open) return;
+  if (!AudioDeviceState().open) return;
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  D() = Device{};
+  AudioDeviceState() = Device{};
 }
 
 bool AudioDeviceOpen() {
-  return D().open;
+  return AudioDeviceState().open;
 }
 
 MixerFormat OpenedMixerFormat() {
-  return D().format;
+  return AudioDeviceState().format;
 }
 
 }  // namespace sdl_kit

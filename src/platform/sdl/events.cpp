@@ -15,7 +15,7 @@ struct EventState {
   MouseLatch mouse;
 };
 
-EventState& E() {
+EventState& EventQueueState() {
   return KitState<EventState>();
 }
 
@@ -35,13 +35,13 @@ int ButtonBit(Uint8 button) {
 void HandleWindowEvent(const SDL_WindowEvent& event) {
   switch (event.event) {
     case SDL_WINDOWEVENT_CLOSE:
-      E().closeRequested = true;
+      EventQueueState().closeRequested = true;
       break;
     case SDL_WINDOWEVENT_LEAVE:
       // Outside the window the cursor reads as outside the screen, so nothing under its
       // last position stays hovered. While a button is held SDL keeps reporting the real
       // position (the mouse is captured), so that case needs nothing.
-      if (E().mouse.ButtonsAfterQueue() == 0) E().mouse.Move(-1, -1);
+      if (EventQueueState().mouse.ButtonsAfterQueue() == 0) EventQueueState().mouse.Move(-1, -1);
       break;
     default:
       break;
@@ -53,21 +53,21 @@ void Handle(const SDL_Event& event) {
   if (EventNeedsRedraw(event)) RedrawWindow();
   switch (event.type) {
     case SDL_QUIT:
-      E().closeRequested = true;
+      EventQueueState().closeRequested = true;
       break;
     case SDL_WINDOWEVENT:
       HandleWindowEvent(event.window);
       break;
     case SDL_MOUSEMOTION:
-      E().mouse.Move(event.motion.x, event.motion.y);
+      EventQueueState().mouse.Move(event.motion.x, event.motion.y);
       break;
     case SDL_MOUSEBUTTONDOWN:
-      E().mouse.Move(event.button.x, event.button.y);
-      E().mouse.Press(ButtonBit(event.button.button));
+      EventQueueState().mouse.Move(event.button.x, event.button.y);
+      EventQueueState().mouse.Press(ButtonBit(event.button.button));
       break;
     case SDL_MOUSEBUTTONUP:
-      E().mouse.Move(event.button.x, event.button.y);
-      E().mouse.Release(ButtonBit(event.button.button));
+      EventQueueState().mouse.Move(event.button.x, event.button.y);
+      EventQueueState().mouse.Release(ButtonBit(event.button.button));
       break;
     case SDL_KEYDOWN:
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
@@ -92,7 +92,7 @@ void PumpEvents() {
 
 void WaitWhileMinimised() {
   constexpr int kWakeMs = 100;
-  while (WindowOutOfSight() && !E().closeRequested) {
+  while (WindowOutOfSight() && !EventQueueState().closeRequested) {
     AnswerComeForwardRequests();  // a later launch brings the window back
     SDL_Event event;
     if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) Handle(event);
@@ -100,15 +100,15 @@ void WaitWhileMinimised() {
 }
 
 bool CloseRequested() {
-  return E().closeRequested;
+  return EventQueueState().closeRequested;
 }
 
 void ResetEvents() {
-  E() = EventState{};
+  EventQueueState() = EventState{};
 }
 
 MouseLatch& Mouse() {
-  return E().mouse;
+  return EventQueueState().mouse;
 }
 
 }  // namespace sdl_kit

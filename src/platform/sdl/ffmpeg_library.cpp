@@ -28,14 +28,14 @@ struct Loaded {
   bool open = false;
 };
 
-Loaded& L() {
+Loaded& LoadedFfmpeg() {
   return KitState<Loaded>();
 }
 
 bool Resolve(FfmpegApi& api) {
   bool all = true;
-#define VORN_FFMPEG_RESOLVE(library, name)                                             \
-  api.name = reinterpret_cast<decltype(api.name)>(dlsym(L().handles[library], #name)); \
+#define VORN_FFMPEG_RESOLVE(library, name)                                                        \
+  api.name = reinterpret_cast<decltype(api.name)>(dlsym(LoadedFfmpeg().handles[library], #name)); \
   all = all && api.name != nullptr;
   VORN_FFMPEG_FUNCTIONS(VORN_FFMPEG_RESOLVE)
 #undef VORN_FFMPEG_RESOLVE
@@ -45,32 +45,32 @@ bool Resolve(FfmpegApi& api) {
 }  // namespace
 
 bool OpenFfmpeg() {
-  if (L().open) return true;
+  if (LoadedFfmpeg().open) return true;
   for (int i = 0; i < kLibraries; ++i) {
     // Lazy binding: of the thousands of functions these libraries and theirs import, the
     // movie calls few; resolving them all up front costs time and memory.
-    L().handles[i] = dlopen(kSonames[i], RTLD_LAZY | RTLD_LOCAL);
-    if (L().handles[i] == nullptr) {
+    LoadedFfmpeg().handles[i] = dlopen(kSonames[i], RTLD_LAZY | RTLD_LOCAL);
+    if (LoadedFfmpeg().handles[i] == nullptr) {
       CloseFfmpeg();
       return false;
     }
   }
-  L().open = Resolve(L().api);
-  if (!L().open) CloseFfmpeg();
-  return L().open;
+  LoadedFfmpeg().open = Resolve(LoadedFfmpeg().api);
+  if (!LoadedFfmpeg().open) CloseFfmpeg();
+  return LoadedFfmpeg().open;
 }
 
 const FfmpegApi& Av() {
-  return L().api;
+  return LoadedFfmpeg().api;
 }
 
 void CloseFfmpeg() {
   for (int i = kLibraries - 1; i >= 0; --i) {
-    if (L().handles[i] != nullptr && kFfmpegUnloads) dlclose(L().handles[i]);
-    L().handles[i] = nullptr;
+    if (LoadedFfmpeg().handles[i] != nullptr && kFfmpegUnloads) dlclose(LoadedFfmpeg().handles[i]);
+    LoadedFfmpeg().handles[i] = nullptr;
   }
-  L().api = FfmpegApi{};
-  L().open = false;
+  LoadedFfmpeg().api = FfmpegApi{};
+  LoadedFfmpeg().open = false;
 }
 
 }  // namespace sdl_kit

@@ -17,7 +17,7 @@ struct Fonts {
   std::string_view replacement = kUnicodeReplacement;
 };
 
-Fonts& F() {
+Fonts& FontState() {
   return KitState<Fonts>();
 }
 
@@ -27,33 +27,33 @@ constexpr std::string_view kGetaMark = "\xE3\x80\x93";  // U+3013
 
 bool OpenFonts() {
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
-  F().file = FindDefaultFont();
-  if (!F().file) return false;
+  FontState().file = FindDefaultFont();
+  if (!FontState().file) return false;
   TTF_Font* probe = FontOfSize(16);
   if (probe == nullptr) return false;
-  F().replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
+  FontState().replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
   return true;
 }
 
 void CloseFonts() {
-  F().bySize.clear();
-  F().file.reset();
+  FontState().bySize.clear();
+  FontState().file.reset();
   if (TTF_WasInit() != 0) TTF_Quit();
 }
 
 TTF_Font* FontOfSize(int px) {
-  if (!F().file) return nullptr;
-  auto found = F().bySize.find(px);
-  if (found != F().bySize.end()) return found->second.get();
-  FontPtr font(TTF_OpenFontIndex(F().file->path.c_str(), px, F().file->index));
+  if (!FontState().file) return nullptr;
+  auto found = FontState().bySize.find(px);
+  if (found != FontState().bySize.end()) return found->second.get();
+  FontPtr font(TTF_OpenFontIndex(FontState().file->path.c_str(), px, FontState().file->index));
   if (!font) return nullptr;
   // Text is drawn without anti-aliasing; hinting for monochrome output keeps strokes whole.
   TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);
-  return F().bySize.emplace(px, std::move(font)).first->second.get();
+  return FontState().bySize.emplace(px, std::move(font)).first->second.get();
 }
 
 std::string_view ReplacementCharacter() {
-  return F().replacement;
+  return FontState().replacement;
 }
 
 }  // namespace sdl_kit

@@ -20,7 +20,7 @@ struct FrameState {
   std::uint64_t presented = 0;
 };
 
-FrameState& F() {
+FrameState& CurrentFrame() {
   return KitState<FrameState>();
 }
 
@@ -35,10 +35,10 @@ void WaitForNextFrame() {
   // The frame after the one that saw a button released draws the game's answer to the
   // click: it follows at once.
   if (Mouse().ReleasedThisFrame() != 0 || InputWaiting()) {
-    F().pacer.StartOver(SteadyClock::now());
+    CurrentFrame().pacer.StartOver(SteadyClock::now());
     return;
   }
-  const SteadyClock::time_point due = F().pacer.NextDue(SteadyClock::now());
+  const SteadyClock::time_point due = CurrentFrame().pacer.NextDue(SteadyClock::now());
   for (;;) {
     const SteadyClock::time_point now = SteadyClock::now();
     if (now >= due) return;
@@ -49,7 +49,7 @@ void WaitForNextFrame() {
     if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) {
       PumpEvents();
       if (InputWaiting()) {
-        F().pacer.StartOver(SteadyClock::now());
+        CurrentFrame().pacer.StartOver(SteadyClock::now());
         return;
       }
     }
@@ -59,26 +59,26 @@ void WaitForNextFrame() {
 }  // namespace
 
 void ClearToBlack() {
-  F().recorder.Clear();
+  CurrentFrame().recorder.Clear();
 }
 
 void DrawTexture(const SharedTexture& texture, const SDL_Rect& target, bool blend,
                  std::uint64_t version) {
-  F().recorder.Copy(DrawCommand{texture, version, target, blend});
+  CurrentFrame().recorder.Copy(DrawCommand{texture, version, target, blend});
 }
 
 void PresentScreen() {
   DrawDebugConsole();
-  if (F().recorder.Present(Renderer())) ++F().presented;
+  if (CurrentFrame().recorder.Present(Renderer())) ++CurrentFrame().presented;
   EndTextFrame();
 }
 
 void DrawPendingFrame() {
-  if (Renderer() != nullptr) F().recorder.DrawPending(Renderer());
+  if (Renderer() != nullptr) CurrentFrame().recorder.DrawPending(Renderer());
 }
 
 void RedrawWindow() {
-  F().recorder.RequestRedraw();
+  CurrentFrame().recorder.RequestRedraw();
 }
 
 bool EventNeedsRedraw(const SDL_Event& event) {
@@ -103,16 +103,16 @@ bool EventNeedsRedraw(const SDL_Event& event) {
 }
 
 void ForgetFrames() {
-  F().recorder.Forget();
+  CurrentFrame().recorder.Forget();
 }
 
 std::uint64_t PresentedFrameCount() {
-  return F().presented;
+  return CurrentFrame().presented;
 }
 
 void ResetFramePacing() {
-  F().pacer = FramePacer(DisplayRefreshHz());
-  F().recorder.RequestRedraw();
+  CurrentFrame().pacer = FramePacer(DisplayRefreshHz());
+  CurrentFrame().recorder.RequestRedraw();
 }
 
 }  // namespace sdl_kit

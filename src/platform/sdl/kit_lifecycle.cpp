@@ -35,7 +35,7 @@ struct Session {
   bool running = false;
 };
 
-Session& K() {
+Session& KitSession() {
   return sdl_kit::KitState<Session>();
 }
 
@@ -45,13 +45,14 @@ std::uint32_t ClockSeed() {
 
 }  // namespace
 
+// The kit never writes a log file, so there is nothing to switch.
 int SetLogOutput(int /*enabled*/) {
   return 0;
-}  // the kit never writes a log file
+}
 
 int SetWindowCaption(const char* caption) {
   if (caption == nullptr) return -1;
-  K().caption = caption;
+  KitSession().caption = caption;
   if (sdl_kit::Window() != nullptr) {
     SDL_SetWindowTitle(sdl_kit::Window(), sdl_kit::Cp932ToUtf8(caption).c_str());
   }
@@ -59,14 +60,14 @@ int SetWindowCaption(const char* caption) {
 }
 
 int KitInit() {
-  if (K().running) return -1;
-  const std::string gameName = sdl_kit::Cp932ToUtf8(K().caption);
+  if (KitSession().running) return -1;
+  const std::string gameName = sdl_kit::Cp932ToUtf8(KitSession().caption);
   const std::filesystem::path executableFolder = sdl_kit::ExecutableFolder();
   // Before anything is read.
   const sdl_kit::DataFolder data = sdl_kit::EnterFolderWithData(executableFolder);
-  K().lock = sdl_kit::InstanceLock::Acquire(K().caption);
-  if (!K().lock) {  // another copy runs: it comes forward instead
-    const bool asked = sdl_kit::AskLockHolderToComeForward(K().caption);
+  KitSession().lock = sdl_kit::InstanceLock::Acquire(KitSession().caption);
+  if (!KitSession().lock) {  // another copy runs: it comes forward instead
+    const bool asked = sdl_kit::AskLockHolderToComeForward(KitSession().caption);
     sdl_kit::TellOnStderr(sdl_kit::AlreadyRunningNotice(gameName, asked));
     return -1;
   }
@@ -78,7 +79,7 @@ int KitInit() {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !sdl_kit::OpenVideo(gameName)) {
     SDL_Quit();
-    K().lock.reset();
+    KitSession().lock.reset();
     return -1;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
@@ -88,9 +89,9 @@ int KitInit() {
   }
   sdl_kit::ResetEvents();
   sdl_kit::ResetFramePacing();
-  sdl_kit::StartAnsweringComeForward(K().lock->ListeningSocket());
+  sdl_kit::StartAnsweringComeForward(KitSession().lock->ListeningSocket());
   kit_internal::SeedRandom(ClockSeed());
-  K().running = true;
+  KitSession().running = true;
   if (data == sdl_kit::DataFolder::Nowhere) {
     // Without DATA the window would stay black: say why, there and on the terminal.
     std::error_code unnamed;  // a working folder removed under us has no name
@@ -101,8 +102,8 @@ int KitInit() {
 }
 
 int KitEnd() {
-  if (!K().running) return 0;
-  K().running = false;
+  if (!KitSession().running) return 0;
+  KitSession().running = false;
   sdl_kit::ForgetFrames();
   sdl_kit::ReleaseAllSounds();
   sdl_kit::ReleaseMusic();
@@ -115,6 +116,6 @@ int KitEnd() {
   kit_internal::CloseAllTextFiles();
   kit_internal::ClearDebugConsole();
   sdl_kit::StopAnsweringComeForward();
-  K().lock.reset();
+  KitSession().lock.reset();
   return 0;
 }

@@ -88,7 +88,7 @@ struct Pictures {
   std::size_t decoded = 0;
 };
 
-Pictures& P() {
+Pictures& PictureTable() {
   return KitState<Pictures>();
 }
 
@@ -97,7 +97,7 @@ Pictures& P() {
 SurfacePtr DecodeFile(const std::string& path) {
   RWopsPtr file = OpenPictureForDecoding(path.c_str());
   if (!file) return nullptr;
-  ++P().decoded;
+  ++PictureTable().decoded;
   return SurfacePtr(IMG_Load_RW(file.release(), 1));
 }
 
@@ -166,18 +166,18 @@ int Draw(Picture& picture, const SDL_Rect& target, int transparent) {
 
 Picture* Find(int image) {
   if (Renderer() == nullptr) return nullptr;
-  auto found = P().byHandle.find(image);
-  return found == P().byHandle.end() ? nullptr : found->second.get();
+  auto found = PictureTable().byHandle.find(image);
+  return found == PictureTable().byHandle.end() ? nullptr : found->second.get();
 }
 
 // A picture of path that some handle holds, one kept among the recent ones if its file is
 // unchanged, or the file decoded now.
 std::shared_ptr<Picture> PictureOf(const std::string& path) {
-  auto live = P().byPath.find(path);
-  if (live != P().byPath.end()) {
+  auto live = PictureTable().byPath.find(path);
+  if (live != PictureTable().byPath.end()) {
     if (std::shared_ptr<Picture> picture = live->second.lock()) return picture;
   }
-  std::shared_ptr<Picture> picture = P().recent.Take(path);
+  std::shared_ptr<Picture> picture = PictureTable().recent.Take(path);
   if (picture && picture->stamp == StampOf(path)) return picture;
   return Decode(path);
 }
@@ -185,14 +185,14 @@ std::shared_ptr<Picture> PictureOf(const std::string& path) {
 }  // namespace
 
 void ReleaseAllPictures() {
-  P().byHandle.clear();
-  P().byPath.clear();
-  P().recent.Clear();
+  PictureTable().byHandle.clear();
+  PictureTable().byPath.clear();
+  PictureTable().recent.Clear();
 }
 
 void ReleasePictureMemory() {
-  P().recent.Clear();
-  for (auto& [handle, picture] : P().byHandle) {
+  PictureTable().recent.Clear();
+  for (auto& [handle, picture] : PictureTable().byHandle) {
     picture->decoded.reset();
     picture->full.reset();
     picture->scaled.clear();
@@ -201,37 +201,37 @@ void ReleasePictureMemory() {
 
 std::size_t LiveTextureCount() {
   std::size_t live = 0;
-  for (const auto& [path, picture] : P().byPath) live += picture.expired() ? 0 : 1;
+  for (const auto& [path, picture] : PictureTable().byPath) live += picture.expired() ? 0 : 1;
   return live;
 }
 
 std::size_t RecentPictureCount() {
-  return P().recent.Count();
+  return PictureTable().recent.Count();
 }
 std::size_t RecentPictureBytes() {
-  return P().recent.Bytes();
+  return PictureTable().recent.Bytes();
 }
 std::size_t RecentPictureLimit() {
-  return P().recent.MaxBytes();
+  return PictureTable().recent.MaxBytes();
 }
 std::size_t PicturesDecoded() {
-  return P().decoded;
+  return PictureTable().decoded;
 }
 
 }  // namespace sdl_kit
 
-using sdl_kit::P;
+using sdl_kit::PictureTable;
 
 int LoadImageFile(const char* path, int /*flags*/) {
   if (sdl_kit::Renderer() == nullptr || path == nullptr) return -1;
   std::shared_ptr<sdl_kit::Picture> picture = sdl_kit::PictureOf(path);
   if (!picture) {
-    P().byPath.erase(path);
+    PictureTable().byPath.erase(path);
     return -1;
   }
-  P().byPath[path] = picture;
+  PictureTable().byPath[path] = picture;
   const int handle = sdl_kit::NextHandle();
-  P().byHandle.emplace(handle, std::move(picture));
+  PictureTable().byHandle.emplace(handle, std::move(picture));
   return handle;
 }
 
@@ -258,15 +258,15 @@ int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparen
 
 int ReleaseImage(int image) {
   if (sdl_kit::Renderer() == nullptr) return -1;
-  auto found = P().byHandle.find(image);
-  if (found == P().byHandle.end()) return -1;
+  auto found = PictureTable().byHandle.find(image);
+  if (found == PictureTable().byHandle.end()) return -1;
   std::shared_ptr<sdl_kit::Picture> picture = std::move(found->second);
-  P().byHandle.erase(found);
+  PictureTable().byHandle.erase(found);
   if (picture.use_count() == 1) {  // its last handle is gone
-    P().byPath.erase(picture->path);
+    PictureTable().byPath.erase(picture->path);
     const std::size_t bytes = picture->Bytes();
     const std::string path = picture->path;
-    P().recent.Keep(path, std::move(picture), bytes);
+    PictureTable().recent.Keep(path, std::move(picture), bytes);
   }
   return 0;
 }

@@ -1,5 +1,5 @@
-// Owning pointers for SDL, SDL_image/ttf/mixer and FFmpeg objects: each is freed by its
-// library's own function when its owner goes.
+// Owning pointers for SDL, SDL_ttf and SDL_mixer objects: each is freed by its library's own
+// function when its owner goes. FFmpeg's are in ffmpeg_ptr.h.
 #pragma once
 
 #include <SDL.h>

@@ -35,17 +35,17 @@ struct Effects {
   std::vector<const Mix_Chunk*> channelChunk;
 };
 
-Effects& S() {
+Effects& LoadedEffects() {
   return KitState<Effects>();
 }
 
 bool PlaysOn(int channel, const Mix_Chunk* chunk) {
-  return channel >= 0 && static_cast<std::size_t>(channel) < S().channelChunk.size() &&
-         S().channelChunk[channel] == chunk && Mix_Playing(channel) != 0;
+  return channel >= 0 && static_cast<std::size_t>(channel) < LoadedEffects().channelChunk.size() &&
+         LoadedEffects().channelChunk[channel] == chunk && Mix_Playing(channel) != 0;
 }
 
 bool StillPlaying(const Mix_Chunk* chunk) {
-  for (std::size_t c = 0; c < S().channelChunk.size(); ++c) {
+  for (std::size_t c = 0; c < LoadedEffects().channelChunk.size(); ++c) {
     if (PlaysOn(static_cast<int>(c), chunk)) return true;
   }
   return false;
@@ -60,10 +60,10 @@ int Start(int channel, Mix_Chunk* chunk) {
     started = Mix_PlayChannel(-1, chunk, 0);
   }
   if (started < 0) return -1;
-  if (static_cast<std::size_t>(started) >= S().channelChunk.size()) {
-    S().channelChunk.resize(started + 1, nullptr);
+  if (static_cast<std::size_t>(started) >= LoadedEffects().channelChunk.size()) {
+    LoadedEffects().channelChunk.resize(started + 1, nullptr);
   }
-  S().channelChunk[started] = chunk;
+  LoadedEffects().channelChunk[started] = chunk;
   return started;
 }
 
@@ -84,23 +84,24 @@ int Play(Effect& effect) {
 }  // namespace
 
 void SweepFinishedSounds() {
-  std::erase_if(S().released, [](const ChunkPtr& chunk) { return !StillPlaying(chunk.get()); });
+  std::erase_if(LoadedEffects().released,
+                [](const ChunkPtr& chunk) { return !StillPlaying(chunk.get()); });
 }
 
 void ReleaseAllSounds() {
   if (AudioDeviceOpen()) Mix_HaltChannel(-1);
-  S().byHandle.clear();
-  S().released.clear();
-  S().channelChunk.clear();
+  LoadedEffects().byHandle.clear();
+  LoadedEffects().released.clear();
+  LoadedEffects().channelChunk.clear();
 }
 
 std::size_t LiveSoundCount() {
-  return S().byHandle.size() + S().released.size();
+  return LoadedEffects().byHandle.size() + LoadedEffects().released.size();
 }
 
 }  // namespace sdl_kit
 
-using sdl_kit::S;
+using sdl_kit::LoadedEffects;
 
 int LoadSoundFile(const char* path, int voices, int /*flags*/) {
   if (!sdl_kit::AudioDeviceOpen() || path == nullptr) return -1;
@@ -109,24 +110,24 @@ int LoadSoundFile(const char* path, int voices, int /*flags*/) {
   sdl_kit::ChunkPtr chunk(Mix_LoadWAV_RW(file.release(), 1));
   if (!chunk) return -1;
   const int handle = sdl_kit::NextHandle();
-  S().byHandle.emplace(
+  LoadedEffects().byHandle.emplace(
       handle, sdl_kit::Effect{std::move(chunk), std::clamp(voices, 1, sdl_kit::kMaxVoices), {}});
   return handle;
 }
 
 int PlaySoundHandle(int sound, int /*playType*/, int /*fromStart*/) {
   if (!sdl_kit::AudioDeviceOpen()) return -1;
-  auto found = S().byHandle.find(sound);
-  if (found == S().byHandle.end()) return -1;
+  auto found = LoadedEffects().byHandle.find(sound);
+  if (found == LoadedEffects().byHandle.end()) return -1;
   return sdl_kit::Play(found->second);
 }
 
 int ReleaseSound(int sound) {
   if (!sdl_kit::AudioDeviceOpen()) return -1;
-  auto found = S().byHandle.find(sound);
-  if (found == S().byHandle.end()) return -1;
+  auto found = LoadedEffects().byHandle.find(sound);
+  if (found == LoadedEffects().byHandle.end()) return -1;
   sdl_kit::ChunkPtr chunk = std::move(found->second.chunk);
-  S().byHandle.erase(found);
-  if (sdl_kit::StillPlaying(chunk.get())) S().released.push_back(std::move(chunk));
+  LoadedEffects().byHandle.erase(found);
+  if (sdl_kit::StillPlaying(chunk.get())) LoadedEffects().released.push_back(std::move(chunk));
   return 0;
 }

@@ -1,4 +1,6 @@
-// Text in the default font: drawing (cached), measuring, and the debug console's rows.
+// Text in the default font for the rest of the kit: opening the font, and drawing Shift-JIS
+// text through a cache of rendered lines. The game's own text calls (measuring widths among
+// them) are kit.h's; the debug console draws its rows with DrawShiftJisText.
 #pragma once
 
 #include <string_view>

@@ -36,7 +36,7 @@ struct TextState {
   std::map<std::pair<int, std::string>, int> widths;  // by size and bytes
 };
 
-TextState& T() {
+TextState& TextDrawingState() {
   return KitState<TextState>();
 }
 
@@ -68,38 +68,41 @@ void Blit(const TextImage& image, int x, int y) {
 void DrawLine(TTF_Font* font, int size, std::string_view bytes, Color color,
               std::span<const SDL_Point> offsets, int x, int y) {
   TextKey key{size, color & 0xFFFFFF, std::string(bytes)};
-  TextImage* cached = T().cacheEnabled ? T().cache.Find(key) : nullptr;
+  TextImage* cached =
+      TextDrawingState().cacheEnabled ? TextDrawingState().cache.Find(key) : nullptr;
   TextImage uncached;
   if (cached == nullptr) {
     uncached = Render(font, bytes, color);
     if (!uncached.texture) return;
-    cached = T().cacheEnabled ? &T().cache.Store(std::move(key), std::move(uncached)) : &uncached;
+    cached = TextDrawingState().cacheEnabled
+                 ? &TextDrawingState().cache.Store(std::move(key), std::move(uncached))
+                 : &uncached;
   }
   for (const SDL_Point& offset : offsets) Blit(*cached, x + offset.x, y + offset.y);
 }
 
 bool Ready() {
-  return T().open && Renderer() != nullptr;
+  return TextDrawingState().open && Renderer() != nullptr;
 }
 
 TTF_Font* DefaultFont() {
-  return Ready() ? FontOfSize(T().fontSize) : nullptr;
+  return Ready() ? FontOfSize(TextDrawingState().fontSize) : nullptr;
 }
 
 }  // namespace
 
 void OpenText() {
-  T().open = true;
-  T().fontSize = kStartFontSize;
+  TextDrawingState().open = true;
+  TextDrawingState().fontSize = kStartFontSize;
   OpenFonts();
 }
 
 void CloseText() {
-  T().cache.Clear();  // textures before the renderer goes
-  T().widths.clear();
+  TextDrawingState().cache.Clear();  // textures before the renderer goes
+  TextDrawingState().widths.clear();
   CloseFonts();
-  T().open = false;
-  T().fontSize = kStartFontSize;
+  TextDrawingState().open = false;
+  TextDrawingState().fontSize = kStartFontSize;
 }
 
 int DrawShiftJisText(int x, int y, std::string_view bytes, Color color, Color edgeColor, int size) {
@@ -115,29 +118,30 @@ int DrawShiftJisText(int x, int y, std::string_view bytes, Color color, Color ed
 }
 
 void EndTextFrame() {
-  T().cache.EndFrame();
+  TextDrawingState().cache.EndFrame();
 }
 
 void SetTextCacheEnabled(bool enabled) {
-  T().cacheEnabled = enabled;
-  if (!enabled) T().cache.Clear();
+  TextDrawingState().cacheEnabled = enabled;
+  if (!enabled) TextDrawingState().cache.Clear();
 }
 
 std::size_t CachedTextCount() {
-  return T().cache.Size();
+  return TextDrawingState().cache.Size();
 }
 
 }  // namespace sdl_kit
 
 int SetDefaultFontSize(int size) {
   if (!sdl_kit::Ready() || size <= 0 || size > sdl_kit::kMaxFontSize) return -1;
-  sdl_kit::T().fontSize = size;
+  sdl_kit::TextDrawingState().fontSize = size;
   return 0;
 }
 
 int DrawTextAt(int x, int y, const char* text, Color color, Color edgeColor) {
   if (text == nullptr) return -1;
-  return sdl_kit::DrawShiftJisText(x, y, text, color, edgeColor, sdl_kit::T().fontSize);
+  return sdl_kit::DrawShiftJisText(x, y, text, color, edgeColor,
+                                   sdl_kit::TextDrawingState().fontSize);
 }
 
 int DrawFormattedText(int x, int y, Color color, const char* format, int value) {
@@ -149,8 +153,8 @@ int MeasureTextWidth(const char* text, int length, int /*flags*/) {
   TTF_Font* font = sdl_kit::DefaultFont();
   if (font == nullptr || text == nullptr || length < 0) return -1;
   const std::string_view bytes(text, strnlen(text, static_cast<std::size_t>(length)));
-  auto& widths = sdl_kit::T().widths;
-  std::pair<int, std::string> key{sdl_kit::T().fontSize, std::string(bytes)};
+  auto& widths = sdl_kit::TextDrawingState().widths;
+  std::pair<int, std::string> key{sdl_kit::TextDrawingState().fontSize, std::string(bytes)};
   if (auto found = widths.find(key); found != widths.end()) return found->second;
   const std::string utf8 = sdl_kit::Cp932ToUtf8(bytes, sdl_kit::ReplacementCharacter());
   int width = 0;

@@ -18,7 +18,7 @@ struct Video {
   bool shown = false;
 };
 
-Video& V() {
+Video& VideoState() {
   return KitState<Video>();
 }
 
@@ -60,12 +60,12 @@ RendererPtr CreateRenderer(SDL_Window* window) {
 // On X11, SDL rewrites the size hints it gives the window manager when it moves or resizes
 // the window, and the smallest size goes with them: said again after every such change.
 void KeepSmallestSize() {
-  SDL_SetWindowMinimumSize(V().window.get(), kScreenWidth, kScreenHeight);
+  SDL_SetWindowMinimumSize(VideoState().window.get(), kScreenWidth, kScreenHeight);
 }
 
 void ApplyMode() {
-  SDL_Window* window = V().window.get();
-  if (V().windowed) {
+  SDL_Window* window = VideoState().window.get();
+  if (VideoState().windowed) {
     SDL_SetWindowFullscreen(window, 0);
     SDL_SetWindowSize(window, kScreenWidth, kScreenHeight);
   } else {
@@ -88,59 +88,61 @@ bool OpenVideo(const std::string& captionUtf8) {
   // The game takes no typing; with text input on, a Japanese input method would open over it.
   SDL_StopTextInput();
   SDL_SetRenderTarget(renderer.get(), nullptr);
-  V().window = std::move(window);
-  V().renderer = std::move(renderer);
-  V().windowed = false;
-  V().shown = false;
+  VideoState().window = std::move(window);
+  VideoState().renderer = std::move(renderer);
+  VideoState().windowed = false;
+  VideoState().shown = false;
   return true;
 }
 
 void CloseVideo() {
-  V().renderer.reset();  // textures die with it, so every texture owner goes first
-  V().window.reset();
+  VideoState().renderer.reset();  // textures die with it, so every texture owner goes first
+  VideoState().window.reset();
 }
 
 SDL_Window* Window() {
-  return V().window.get();
+  return VideoState().window.get();
 }
 SDL_Renderer* Renderer() {
-  return V().renderer.get();
+  return VideoState().renderer.get();
 }
 
 void SetWindowed(bool windowed) {
-  if (!V().window) return;
-  V().windowed = windowed;
+  if (!VideoState().window) return;
+  VideoState().windowed = windowed;
   ApplyMode();
   if (windowed) {
-    SDL_SetWindowPosition(V().window.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    SDL_SetWindowPosition(VideoState().window.get(), SDL_WINDOWPOS_CENTERED,
+                          SDL_WINDOWPOS_CENTERED);
     KeepSmallestSize();
   }
-  SDL_ShowWindow(V().window.get());
-  V().shown = true;
+  SDL_ShowWindow(VideoState().window.get());
+  VideoState().shown = true;
 }
 
 void ShowWindowOnce() {
-  if (!V().window || V().shown) return;
-  SetWindowed(V().windowed);
+  if (!VideoState().window || VideoState().shown) return;
+  SetWindowed(VideoState().windowed);
 }
 
 void ToggleFullscreen() {
-  if (!V().window) return;
-  V().windowed = !V().windowed;
+  if (!VideoState().window) return;
+  VideoState().windowed = !VideoState().windowed;
   ApplyMode();
-  if (V().windowed) KeepSmallestSize();
+  if (VideoState().windowed) KeepSmallestSize();
 }
 
 bool WindowOutOfSight() {
-  if (!V().window || !V().shown) return false;
-  return (SDL_GetWindowFlags(V().window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+  if (!VideoState().window || !VideoState().shown) return false;
+  return (SDL_GetWindowFlags(VideoState().window.get()) &
+          (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
 }
 
 double DisplayRefreshHz() {
   constexpr double kUnknown = 60.0;
-  if (!V().window) return kUnknown;
+  if (!VideoState().window) return kUnknown;
   SDL_DisplayMode mode{};
-  const int display = std::max(0, SDL_GetWindowDisplayIndex(V().window.get()));
+  const int display = std::max(0, SDL_GetWindowDisplayIndex(VideoState().window.get()));
   if (SDL_GetCurrentDisplayMode(display, &mode) != 0 || mode.refresh_rate <= 0) return kUnknown;
   // A rate outside what displays have would make frame counts meaningless; clamp it.
   return std::clamp(static_cast<double>(mode.refresh_rate), 30.0, 240.0);
