@@ -17,19 +17,13 @@ import { makeSubsetFonts } from 'vorn-make-quiz/lib/fonts.mjs';
 import { findBuiltTool, findGameTables, readGameTables } from 'vorn-make-quiz/lib/game-tables.mjs';
 import { Progress } from 'vorn-make-quiz/lib/progress.mjs';
 import { readQuizSource, sortedProblems } from 'vorn-make-quiz/lib/quiz-source.mjs';
-import { missingTools } from 'vorn-make-quiz/lib/tools.mjs';
+import { CONTENT_TOOLS, missingTools } from 'vorn-make-quiz/lib/tools.mjs';
 import { WorkerPool } from 'vorn-make-quiz/lib/worker-pool.mjs';
 import { PLACES } from './lib/places.mjs';
 import { writeSheetAndSettings } from './lib/source-folder.mjs';
 
 const USAGE =
   'usage: node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR]';
-
-const TOOLS = [
-  ['ffmpeg', ['-version'], 'ffmpeg'],
-  ['oggenc', ['--version'], 'vorbis-tools'],
-  ['hb-subset', ['--version'], 'libharfbuzz-bin'],
-];
 
 // One worker per core, up to a few: each holds all the outlines in memory.
 const MAX_WORKERS = 4;
@@ -99,7 +93,7 @@ async function drawSource(folder, scratch) {
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
-  const missing = missingTools(TOOLS);
+  const missing = missingTools(CONTENT_TOOLS);
   if (missing.length > 0) {
     for (const line of missing) console.error(line);
     process.exit(1);

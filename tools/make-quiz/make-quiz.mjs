@@ -10,16 +10,10 @@ import { parseArgs } from 'node:util';
 import { buildQuiz } from './lib/build.mjs';
 import { findGameTables, findBuiltTool, readGameTables } from './lib/game-tables.mjs';
 import { readQuizSource, sortedProblems } from './lib/quiz-source.mjs';
-import { missingTools } from './lib/tools.mjs';
+import { CONTENT_TOOLS, missingTools } from './lib/tools.mjs';
 
 const USAGE =
   'usage: node make-quiz.mjs SOURCE_FOLDER OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH]';
-
-const TOOLS = [
-  ['ffmpeg', ['-version'], 'ffmpeg'],
-  ['oggenc', ['--version'], 'vorbis-tools'],
-  ['hb-subset', ['--version'], 'libharfbuzz-bin'],
-];
 
 function usage(message) {
   console.error(`${message}\n${USAGE}`);
@@ -49,7 +43,7 @@ function parseArguments(args) {
 
 async function main() {
   const options = parseArguments(process.argv.slice(2));
-  const missing = missingTools(TOOLS);
+  const missing = missingTools(CONTENT_TOOLS);
   if (missing.length > 0) {
     for (const line of missing) console.error(line);
     process.exit(1);

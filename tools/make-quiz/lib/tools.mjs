@@ -2,6 +2,13 @@
 // named with the Debian package that brings it instead of failing halfway.
 import { execFileSync } from 'node:child_process';
 
+// What making a quiz runs: the movie and music encoders and the font subsetter.
+export const CONTENT_TOOLS = [
+  ['ffmpeg', ['-version'], 'ffmpeg'],
+  ['oggenc', ['--version'], 'vorbis-tools'],
+  ['hb-subset', ['--version'], 'libharfbuzz-bin'],
+];
+
 // tools: [command, arguments that make it print its version, Debian package]. Returns one
 // line per tool that is missing or does not run, empty when all are there.
 export function missingTools(tools) {
