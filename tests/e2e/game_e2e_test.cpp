@@ -6,10 +6,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <thread>
+#include <utility>
 
 #include "e2e/child_process.h"
 #include "e2e/fixture_content.h"
+#include "e2e/screen_wait.h"
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
 #include "shell/save_data.h"
@@ -25,9 +28,6 @@ const std::string kAlreadyRunningLine =
     "Vorn Quiz is already running: its window was asked to come to the front. Only one copy runs "
     "at a time.\n";
 
-// Screenshots of failed waits are kept here (the tests' own folders are removed).
-const fs::path kKeptShots = fs::current_path();
-
 struct Box {
   int x, y, w, h;
   int CentreX() const { return x + w / 2; }
@@ -39,21 +39,33 @@ const std::vector<Box> kChoiceBoxes[4] = {
     {{70, 225, 250, 187}, {320, 225, 250, 187}},
     {{50, 255, 180, 135}, {230, 255, 180, 135}, {410, 255, 180, 135}},
     {{140, 185, 180, 135}, {320, 185, 180, 135}, {140, 320, 180, 135}, {320, 320, 180, 135}},
-    {{50, 185, 180, 135}, {230, 185, 180, 135}, {410, 185, 180, 135},
-     {50, 320, 180, 135}, {230, 320, 180, 135}, {410, 320, 180, 135}},
+    {{50, 185, 180, 135},
+     {230, 185, 180, 135},
+     {410, 185, 180, 135},
+     {50, 320, 180, 135},
+     {230, 320, 180, 135},
+     {410, 320, 180, 135}},
 };
-const Box kStageButtons[4] = {{70, 55, 150, 100}, {395, 110, 150, 100}, {155, 290, 150, 100},
-                              {432, 323, 150, 100}};
+const Box kStageButtons[4] = {
+    {70, 55, 150, 100}, {395, 110, 150, 100}, {155, 290, 150, 100}, {432, 323, 150, 100}};
 
-bool OnTitle(const Screenshot& s) { return s.RegionIs(20, 30, 40, 40, fixture::kTitleLogo); }
+bool OnTitle(const Screenshot& s) {
+  return s.RegionIs(20, 30, 40, 40, fixture::kTitleLogo);
+}
 bool OnStageMap(const Screenshot& s) {
   return s.RegionIs(600, 200, 20, 20, fixture::kBackground) &&
          s.RegionIs(kStageButtons[0].CentreX() - 5, kStageButtons[0].CentreY() - 5, 10, 10,
                     fixture::kStageOpen[0]);
 }
-bool InQuiz(const Screenshot& s) { return s.RegionIs(80, 120, 8, 8, fixture::kQuestionBanner); }
-bool ShowsMark(const Screenshot& s, Rgb mark) { return s.RegionIs(175, 175, 10, 10, mark); }
-bool Covered(const Screenshot& s, Rgb overlay) { return s.RegionIs(590, 10, 20, 20, overlay); }
+bool InQuiz(const Screenshot& s) {
+  return s.RegionIs(80, 120, 8, 8, fixture::kQuestionBanner);
+}
+bool ShowsMark(const Screenshot& s, Rgb mark) {
+  return s.RegionIs(175, 175, 10, 10, mark);
+}
+bool Covered(const Screenshot& s, Rgb overlay) {
+  return s.RegionIs(590, 10, 20, 20, overlay);
+}
 
 // Boxes whose centre shows the right (green) picture.
 std::vector<int> RightBoxes(const Screenshot& s, int stage) {
@@ -88,23 +100,9 @@ class GameE2E : public testing::Test {
     window_ = *window;
   }
 
-  // Polls screenshots until condition holds; on time-out the last one is kept for a look.
   Screenshot WaitFor(const std::function<bool(const Screenshot&)>& condition, const char* what,
                      std::chrono::seconds timeout = 15s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    Screenshot shot;
-    do {
-      shot = x_.Capture(window_);
-      if (!shot.Empty() && condition(shot)) return shot;
-      std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    const std::string kept =
-        (kKeptShots / (std::string("e2e-timeout-") +
-                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm"))
-            .string();
-    shot.SavePpm(kept);
-    ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
-    return shot;
+    return WaitForScreen(x_, window_, condition, what, timeout, "e2e");
   }
 
   void Click(int x, int y) { x_.Click(window_, x, y); }
@@ -134,13 +132,15 @@ class GameE2E : public testing::Test {
   void AnswerRight(int stage, int question) {
     const Screenshot shot = WaitFor(
         [stage](const Screenshot& s) {
-          return InQuiz(s) && !ShowsMark(s, fixture::kRightMark) && RightBoxes(s, stage).size() == 1;
+          return InQuiz(s) && !ShowsMark(s, fixture::kRightMark) &&
+                 RightBoxes(s, stage).size() == 1;
         },
         "a question with one green picture");
     const auto right = RightBoxes(shot, stage);
     ASSERT_EQ(right.size(), 1u) << "question " << question;
     Click(kChoiceBoxes[stage - 1][right[0]]);
-    WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); }, "the right mark");
+    WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); },
+            "the right mark");
   }
 
   void ClearStage(int stage) {
@@ -149,6 +149,16 @@ class GameE2E : public testing::Test {
       if (HasFatalFailure()) return;
     }
     WaitFor([](const Screenshot& s) { return Covered(s, fixture::kStageClear); }, "stage clear");
+  }
+
+  // Starts a second copy in the same folder and waits for it to end: its exit status (none
+  // when it kept running) and what it printed.
+  std::pair<std::optional<int>, std::string> RunSecondCopy() {
+    const fs::path log = work_.Path() / "second.log";
+    ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+                        work_.Path().string(), log.string());
+    const auto status = second.WaitForExit(10s);
+    return {status, ReadFile(log)};
   }
 
   XSession x_;
@@ -165,8 +175,11 @@ TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsASecondLater) {
   WaitFor(OnTitle, "the title");
   Click(424 + fixture::kMenuButtonWidth / 2, 457);  // credit
   for (int page = 0; page < 3; ++page) {
-    WaitFor([page](const Screenshot& s) { return s.RegionIs(300, 200, 40, 40, fixture::kCreditPage[page]); },
-            "a credit page");
+    WaitFor(
+        [page](const Screenshot& s) {
+          return s.RegionIs(300, 200, 40, 40, fixture::kCreditPage[page]);
+        },
+        "a credit page");
     Click(250, 457);  // over the start button: it only turns the page
   }
   WaitFor(OnTitle, "the title after the credits");
@@ -206,7 +219,8 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
   const int wrong = 1 - RightBoxes(shot, 1).at(0);
   Click(kChoiceBoxes[0][wrong]);
   WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kWrongMark); }, "the wrong mark");
-  WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); }, "the game-over screen");
+  WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); },
+          "the game-over screen");
   const SaveData save = ReadSave();
   int shown = 0;
   for (int id = 1; id <= 20; ++id) {
@@ -255,8 +269,8 @@ TEST_F(GameE2E, ClearingStageFourPlaysTheEndingMovieThenTheTitle) {
   // The movie: a 320x240 test picture centred on black.
   WaitFor(
       [](const Screenshot& s) {
-        return s.RegionIs(0, 0, 100, 100, {0, 0, 0}, 4) && !s.RegionIs(300, 220, 40, 40, {0, 0, 0}, 4) &&
-               !Covered(s, fixture::kStageClear);
+        return s.RegionIs(0, 0, 100, 100, {0, 0, 0}, 4) &&
+               !s.RegionIs(300, 220, 40, 40, {0, 0, 0}, 4) && !Covered(s, fixture::kStageClear);
       },
       "the ending movie");
   WaitFor(OnTitle, "the title after the movie");
@@ -279,7 +293,8 @@ TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
   const auto photoIn = [](const Screenshot& s, int x, int y, int n) {
     return s.RegionIs(x + 100, y + 70, 20, 20, fixture::PhotoColour(n), 16);
   };
-  Screenshot page = WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1");
+  Screenshot page =
+      WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1");
   EXPECT_TRUE(photoIn(page, 350, 28, 2));
   EXPECT_TRUE(page.RegionIs(60, 250, 8, 8, fixture::kSlotFrameEmpty)) << "slot 3 is an empty frame";
 
@@ -289,12 +304,14 @@ TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
   WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1 again");
 
   Click(55 + 200, 18 + 150);  // slot 1, away from the photograph's centre
-  Screenshot detail = WaitFor(
-      [](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); }, "the detail view");
+  Screenshot detail =
+      WaitFor([](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); },
+              "the detail view");
   EXPECT_TRUE(detail.RegionIs(100, 300, 20, 20, fixture::kStickyNote)) << "status 2: its own note";
   Click(595 + 20, 435 + 20);  // next found photograph: 2, shown only
-  WaitFor([](const Screenshot& s) { return s.RegionIs(100, 300, 20, 20, fixture::kQuestionMarkNote); },
-          "the question-mark note of photograph 2");
+  WaitFor(
+      [](const Screenshot& s) { return s.RegionIs(100, 300, 20, 20, fixture::kQuestionMarkNote); },
+      "the question-mark note of photograph 2");
 
   Click(65 + 16, 28 + 16);  // plus: the enlarged view
   Screenshot enlarged = WaitFor(
@@ -315,13 +332,10 @@ TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
 TEST_F(GameE2E, ASecondCopyExitsAtOnceWithoutAWindowAndSaysWhy) {
   StartGame();
   WaitFor(OnTitle, "the title");
-  const fs::path log = work_.Path() / "second.log";
-  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
-                      work_.Path().string(), log.string());
-  const auto status = second.WaitForExit(10s);
+  const auto [status, said] = RunSecondCopy();
   ASSERT_TRUE(status.has_value()) << "the second copy kept running";
   EXPECT_EQ(*status, 255);
-  EXPECT_EQ(ReadFile(log), kAlreadyRunningLine);
+  EXPECT_EQ(said, kAlreadyRunningLine);
   EXPECT_EQ(x_.Windows(kTitle).size(), 1u);
   EXPECT_TRUE(game_->Running());
   WaitFor(OnTitle, "the title, still there");
@@ -450,13 +464,10 @@ TEST_P(SecondLaunchOnADesktop, BringsTheGameInFrontOfOtherWindows) {
   }
   ASSERT_NE(x_.ActiveWindow(), window_);
 
-  const fs::path log = work_.Path() / "second.log";
-  ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
-                      work_.Path().string(), log.string());
-  const auto status = second.WaitForExit(10s);
+  const auto [status, said] = RunSecondCopy();
   ASSERT_TRUE(status.has_value()) << "the second copy kept running";
   EXPECT_EQ(*status, 255);
-  EXPECT_EQ(ReadFile(log), kAlreadyRunningLine);
+  EXPECT_EQ(said, kAlreadyRunningLine);
 
   WaitUntil([&] { return x_.Visible(window_) && x_.ActiveWindow() == window_; },
             "the game visible and active again");

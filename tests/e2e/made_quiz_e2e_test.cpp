@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "e2e/child_process.h"
+#include "e2e/screen_wait.h"
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
 #include "quiz/quiz_variant_data.h"
@@ -23,7 +24,6 @@ using namespace std::chrono_literals;
 namespace {
 
 const fs::path kMade = VORN_MADE_QUIZ_GAME;
-const fs::path kKeptShots = fs::current_path();
 
 // One pixel of a picture of the made tree, which must be opaque there.
 Rgb PixelOf(const std::string& path, int x, int y) {
@@ -99,20 +99,7 @@ class MadeQuizE2E : public testing::Test {
   }
 
   Screenshot WaitFor(const std::function<bool(const Screenshot&)>& condition, const char* what) {
-    const auto deadline = std::chrono::steady_clock::now() + 20s;
-    Screenshot shot;
-    do {
-      shot = x_.Capture(window_);
-      if (!shot.Empty() && condition(shot)) return shot;
-      std::this_thread::sleep_for(50ms);
-    } while (std::chrono::steady_clock::now() < deadline);
-    const std::string kept =
-        (kKeptShots / (std::string("made-quiz-timeout-") +
-                       testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm"))
-            .string();
-    shot.SavePpm(kept);
-    ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
-    return shot;
+    return WaitForScreen(x_, window_, condition, what, 20s, "made-quiz");
   }
 
   // Whether the screen shows pixel (px, py) of picture path drawn at (x, y).

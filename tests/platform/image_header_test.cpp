@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/fifo_trap.h"
+#include "support/hostile_png.h"
 #include "support/temp_work_dir.h"
 
 namespace {
@@ -46,18 +47,6 @@ std::string JpegFrame(int width, int height, unsigned char marker = 0xC0) {
 }
 const std::string kSoi("\xFF\xD8", 2);
 const std::string kApp0 = JpegSegment(0xE0, std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14));
-
-// The 65-byte PNG that declares 60000 x 60000 and holds almost nothing.
-std::string HostilePng() {
-  const char* hex =
-      "89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d275420000000849444154789c03"
-      "0000000001480689d20000000049454e44ae426082";
-  std::string bytes;
-  for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2) {
-    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-  }
-  return bytes;
-}
 
 std::string RandomBytes(std::size_t count, unsigned seed) {
   std::mt19937 random(seed);

@@ -1,8 +1,8 @@
 // Damaged and hostile data files on the real kit: each load fails at once, before any
 // decoding, and never waits on a FIFO. How long each took and how far the process grew are
 // printed (not judged: a busy machine would make a limit flaky).
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include <chrono>
@@ -17,6 +17,7 @@
 #include "platform/sdl/pictures.h"
 #include "real_kit_fixture.h"
 #include "support/fifo_trap.h"
+#include "support/hostile_png.h"
 
 namespace fs = std::filesystem;
 
@@ -33,18 +34,6 @@ std::string Be32(std::uint32_t v) {
 std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
          std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
-}
-
-// The 65-byte PNG that declares 60000 x 60000 and ends after an empty IDAT.
-std::string HostilePng() {
-  const char* hex =
-      "89504e470d0a1a0a0000000d494844520000ea600000ea60080600000080d275420000000849444154789c03"
-      "0000000001480689d20000000049454e44ae426082";
-  std::string bytes;
-  for (const char* p = hex; p[0] != '\0' && p[1] != '\0'; p += 2) {
-    bytes += static_cast<char>(std::stoi(std::string(p, 2), nullptr, 16));
-  }
-  return bytes;
 }
 
 long ResidentKiB() {

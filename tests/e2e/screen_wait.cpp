@@ -1,0 +1,26 @@
+#include "e2e/screen_wait.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <thread>
+
+Screenshot WaitForScreen(const XSession& x, const std::string& window,
+                         const std::function<bool(const Screenshot&)>& condition, const char* what,
+                         std::chrono::milliseconds timeout, const std::string& prefix) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  Screenshot shot;
+  do {
+    shot = x.Capture(window);
+    if (!shot.Empty() && condition(shot)) return shot;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  } while (std::chrono::steady_clock::now() < deadline);
+  const std::string kept =
+      (std::filesystem::current_path() /
+       (prefix + "-timeout-" + testing::UnitTest::GetInstance()->current_test_info()->name() +
+        ".ppm"))
+          .string();
+  shot.SavePpm(kept);
+  ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";
+  return shot;
+}
