@@ -5,6 +5,14 @@
 #include <filesystem>
 #include <thread>
 
+namespace {
+
+// The folder the test program started in: the tests move into throw-away folders that are
+// removed, so a screenshot kept for a look goes here.
+const std::filesystem::path kKeptShots = std::filesystem::current_path();
+
+}  // namespace
+
 Screenshot WaitForScreen(const XSession& x, const std::string& window,
                          const std::function<bool(const Screenshot&)>& condition, const char* what,
                          std::chrono::milliseconds timeout, const std::string& prefix) {
@@ -16,9 +24,8 @@ Screenshot WaitForScreen(const XSession& x, const std::string& window,
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   } while (std::chrono::steady_clock::now() < deadline);
   const std::string kept =
-      (std::filesystem::current_path() /
-       (prefix + "-timeout-" + testing::UnitTest::GetInstance()->current_test_info()->name() +
-        ".ppm"))
+      (kKeptShots / (prefix + "-timeout-" +
+                     testing::UnitTest::GetInstance()->current_test_info()->name() + ".ppm"))
           .string();
   shot.SavePpm(kept);
   ADD_FAILURE() << "timed out waiting for " << what << " (last screenshot: " << kept << ")";

@@ -8,8 +8,8 @@
 #include "e2e/x_session.h"
 
 // Captures the window until condition holds or timeout passes. On a time-out the test fails,
-// naming what it waited for, and the last capture is kept in the working folder (the tests'
-// own folders are removed) as PREFIX-timeout-TEST.ppm for a look.
+// naming what it waited for, and the last capture is kept in the folder the test program
+// started in as PREFIX-timeout-TEST.ppm for a look.
 Screenshot WaitForScreen(const XSession& x, const std::string& window,
                          const std::function<bool(const Screenshot&)>& condition, const char* what,
                          std::chrono::milliseconds timeout, const std::string& prefix);
