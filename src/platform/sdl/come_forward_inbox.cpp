@@ -1,5 +1,6 @@
 #include "platform/sdl/come_forward_inbox.h"
 
+#include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -9,6 +10,14 @@
 #include "platform/sdl/instance_lock.h"
 
 namespace sdl_kit {
+namespace {
+
+bool ConnectionWaiting(int listeningSocket) {
+  pollfd socket{listeningSocket, POLLIN, 0};
+  return poll(&socket, 1, 0) > 0;
+}
+
+}  // namespace
 
 ComeForwardInbox::~ComeForwardInbox() {
   CloseAll();
@@ -44,6 +53,9 @@ ComeForwardInbox::Reading ComeForwardInbox::Read(Connection& connection) {
 
 int ComeForwardInbox::Collect(SteadyClock::time_point now) {
   if (listening_ < 0) return 0;
+  // Asked every frame, nearly always with nothing waiting: a look is much cheaper than an
+  // accept, which makes a socket before it finds the queue empty.
+  if (open_.empty() && !ConnectionWaiting(listening_)) return 0;
   while (true) {
     const int fd = accept4(listening_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
     if (fd < 0) break;

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 #include "platform/sdl/come_forward.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/video.h"
@@ -13,6 +16,7 @@ namespace {
 struct EventState {
   bool closeRequested = false;
   MouseLatch mouse;
+  std::uint64_t windowSystemReads = 0;
 };
 
 EventState& EventQueueState() {
@@ -73,6 +77,7 @@ void Handle(const SDL_Event& event) {
       if (event.key.keysym.sym == SDLK_RETURN && (event.key.keysym.mod & KMOD_ALT) != 0 &&
           event.key.repeat == 0) {
         ToggleFullscreen();
+        ExpectEvents();
       }
       break;
     default:
@@ -86,6 +91,11 @@ void PumpEvents() {
   // One look at the window system, then the queue: polling event by event would ask the
   // display server again for every event and once more at the end.
   SDL_PumpEvents();
+  ++EventQueueState().windowSystemReads;
+  HandleQueuedEvents();
+}
+
+void HandleQueuedEvents() {
   SDL_Event event;
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Handle(event);
 }
@@ -105,6 +115,10 @@ bool CloseRequested() {
 
 void ResetEvents() {
   EventQueueState() = EventState{};
+}
+
+std::uint64_t WindowSystemReads() {
+  return EventQueueState().windowSystemReads;
 }
 
 MouseLatch& Mouse() {

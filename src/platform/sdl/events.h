@@ -2,16 +2,23 @@
 // full-screen, and a closed window is remembered for ProcessMessages.
 #pragma once
 
+#include <cstdint>
+
 #include "platform/sdl/mouse_latch.h"
 
 namespace sdl_kit {
 
-// Handles every pending event.
+// Reads the window system's events into SDL's queue and handles every queued event.
 void PumpEvents();
+// Handles the events already in SDL's queue (put there by other threads, or by SDL while
+// answering a request), without asking the window system.
+void HandleQueuedEvents();
 // While the window is out of sight (minimised), waits for events, sleeping, until it is
 // restored or closed.
 void WaitWhileMinimised();
 bool CloseRequested();
+// How often the window system was asked for events since KitInit (tests, benchmark).
+std::uint64_t WindowSystemReads();
 // A fresh start at KitInit: nothing closed, the mouse up at (0, 0).
 void ResetEvents();
 

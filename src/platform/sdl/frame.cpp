@@ -4,6 +4,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/come_forward.h"
 #include "platform/sdl/debug_console_view.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/kit_state.h"
@@ -39,21 +40,7 @@ void WaitForNextFrame() {
     return;
   }
   const SteadyClock::time_point due = CurrentFrame().pacer.NextDue(SteadyClock::now());
-  for (;;) {
-    const SteadyClock::time_point now = SteadyClock::now();
-    if (now >= due) return;
-    // Whole milliseconds, rounded up: one wake-up a frame, at most a millisecond late; the
-    // schedule itself does not drift.
-    const auto ms = std::chrono::ceil<std::chrono::milliseconds>(due - now).count();
-    // Leaves the event in the queue; the pump below handles it.
-    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms)) == 1) {
-      PumpEvents();
-      if (InputWaiting()) {
-        CurrentFrame().pacer.StartOver(SteadyClock::now());
-        return;
-      }
-    }
-  }
+  if (WaitForInputUntil(due)) CurrentFrame().pacer.StartOver(SteadyClock::now());
 }
 
 }  // namespace
@@ -69,7 +56,10 @@ void DrawTexture(const SharedTexture& texture, const SDL_Rect& target, bool blen
 
 void PresentScreen() {
   DrawDebugConsole();
-  if (CurrentFrame().recorder.Present(Renderer())) ++CurrentFrame().presented;
+  if (CurrentFrame().recorder.Present(Renderer())) {
+    ++CurrentFrame().presented;
+    ExpectEvents();
+  }
   EndTextFrame();
 }
 
@@ -120,6 +110,7 @@ void ResetFramePacing() {
 int ChangeWindowMode(int windowed) {
   if (sdl_kit::Window() == nullptr) return -1;
   sdl_kit::SetWindowed(windowed != 0);
+  sdl_kit::ExpectEvents();
   sdl_kit::RedrawWindow();
   return 0;
 }
@@ -147,8 +138,8 @@ int FlipScreen() {
 
 int ProcessMessages() {
   if (sdl_kit::Window() == nullptr) return -1;
-  sdl_kit::AnswerComeForwardRequests();
-  sdl_kit::PumpEvents();
+  if (sdl_kit::AnswerComeForwardRequests()) sdl_kit::ExpectEvents();
+  sdl_kit::PumpEventsIfAny();
   sdl_kit::WaitWhileMinimised();
   sdl_kit::Mouse().NextFrame();
   return sdl_kit::CloseRequested() ? -1 : 0;

@@ -14,6 +14,7 @@
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/come_forward.h"
 #include "platform/sdl/cp932.h"
+#include "platform/sdl/event_wait.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame.h"
 #include "platform/sdl/instance_lock.h"
@@ -88,6 +89,7 @@ int KitInit() {
     sdl_kit::TellOnStderr(sdl_kit::NoSoundNotice(gameName));
   }
   sdl_kit::ResetEvents();
+  sdl_kit::ResetEventWait();
   sdl_kit::ResetFramePacing();
   sdl_kit::StartAnsweringComeForward(KitSession().lock->ListeningSocket());
   kit_internal::SeedRandom(ClockSeed());
@@ -105,6 +107,7 @@ int KitEnd() {
   if (!KitSession().running) return 0;
   KitSession().running = false;
   sdl_kit::ForgetFrames();
+  sdl_kit::ResetEventWait();
   sdl_kit::ReleaseAllSounds();
   sdl_kit::ReleaseMusic();
   sdl_kit::CloseAudioDevice();
