@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 #include <thread>
 
@@ -136,4 +139,31 @@ CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector
   }
   close(fds[0]);
   return result;
+}
+
+namespace {
+
+std::string FirstLine(const std::filesystem::path& file) {
+  std::ifstream in(file);
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+}  // namespace
+
+std::string ChildProcess::DescribeThreads() {
+  if (!Running()) return "it has ended with status " + std::to_string(status_.value_or(-1)) + "\n";
+  std::ostringstream out;
+  std::error_code error;
+  const std::filesystem::path tasks = "/proc/" + std::to_string(pid_) + "/task";
+  for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+    const std::string stat = FirstLine(task.path() / "stat");
+    const std::size_t afterName = stat.rfind(") ");
+    const char state = afterName == std::string::npos ? '?' : stat[afterName + 2];
+    out << "thread " << task.path().filename().string() << " (" << FirstLine(task.path() / "comm")
+        << "): state " << state << ", waiting in " << FirstLine(task.path() / "wchan")
+        << ", system call " << FirstLine(task.path() / "syscall") << "\n";
+  }
+  return out.str();
 }

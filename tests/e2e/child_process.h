@@ -26,6 +26,9 @@ class ChildProcess {
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
   bool Running();
   void Stop();
+  // What each of its threads is doing right now (state, kernel wait, system call), or that it
+  // has ended: for a failure where it seems stuck.
+  std::string DescribeThreads();
 
  private:
   pid_t pid_ = -1;
@@ -38,5 +41,6 @@ struct CommandResult {
 };
 
 // Runs a command to its end (killed after timeout) and returns its status and output.
-CommandResult RunCommand(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+CommandResult RunCommand(const std::vector<std::string>& argv,
+                         const std::vector<std::string>& env = {},
                          std::chrono::milliseconds timeout = std::chrono::seconds(20));

@@ -94,9 +94,13 @@ class GameE2E : public testing::Test {
         std::vector<std::string>{VORN_GAME_EXE},
         std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
         (work_.Path() / "game.log").string());
-    const auto window = x_.WaitForWindow(kTitle, 30s);
-    ASSERT_TRUE(window.has_value()) << "no game window appeared; the game said:\n"
-                                    << ReadFile(work_.Path() / "game.log");
+    // Seconds even under the sanitizers on a loaded machine; a minute means it is stuck, and
+    // the message says where.
+    const auto window = x_.WaitForWindow(kTitle, 60s);
+    ASSERT_TRUE(window.has_value())
+        << "no game window appeared; the game said:\n"
+        << ReadFile(work_.Path() / "game.log") << "and its threads are:\n"
+        << game_->DescribeThreads();
     window_ = *window;
   }
 
@@ -353,8 +357,8 @@ TEST_F(GameE2E, WithoutDataTheWindowSaysWhereItLookedAndClosesNormally) {
       std::vector<std::string>{(bin / "vorn-quiz").string()},
       std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, elsewhere.string(),
       log.string());
-  const auto window = x_.WaitForWindow(kTitle, 30s);
-  ASSERT_TRUE(window.has_value()) << ReadFile(log);
+  const auto window = x_.WaitForWindow(kTitle, 60s);
+  ASSERT_TRUE(window.has_value()) << ReadFile(log) << game_->DescribeThreads();
   window_ = *window;
 
   // The console's white text on the black window: in its first row, and nothing far below.
