@@ -165,5 +165,9 @@ std::string ChildProcess::DescribeThreads() {
         << "): state " << state << ", waiting in " << FirstLine(task.path() / "wchan")
         << ", system call " << FirstLine(task.path() / "syscall") << "\n";
   }
+  // Where in the program, when gdb is there to tell.
+  out << RunCommand({"gdb", "-p", std::to_string(pid_), "-batch", "-ex", "thread apply all bt 25"},
+                    {}, std::chrono::seconds(60))
+             .output;
   return out.str();
 }
