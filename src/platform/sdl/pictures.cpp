@@ -32,9 +32,13 @@ constexpr std::size_t kRecentPictureBytes = 6u << 20;
 // goes back to the renderer's stretching.
 constexpr std::size_t kMaxScaledSizes = 4;
 // A scene draws what it loads in the frame it loads it, or (loaded on a click) in the next.
-// A picture still not drawn after that is kept for later (a mark, the game over, the
+// A picture still not drawn two frames later, or half a second later while the screen
+// stands still (and no frame is shown), is kept for later (a mark, the game over, the
 // credits): its decoded pixels go, and its first draw decodes the file again.
 constexpr std::uint64_t kFramesToFirstDraw = 2;
+constexpr Uint64 kMsToFirstDraw = 500;
+// How often at most the pictures are looked over for that while the screen stands still.
+constexpr Uint64 kUndrawnCheckMs = 100;
 // What a picture without pixels or textures still costs, so that the recent ones stay few.
 constexpr std::size_t kPictureOverheadBytes = 1024;
 
@@ -76,7 +80,9 @@ struct Picture {
   // As decoded (a palette file stays one byte a pixel), until the first texture is made or
   // the picture turns out to be kept for later.
   SurfacePtr decoded;
-  std::uint64_t loadedAtFrame = 0;  // frames presented when a handle to it was last issued
+  // When a handle to it was last issued: frames presented by then, and the clock.
+  std::uint64_t loadedAtFrame = 0;
+  Uint64 loadedAtMs = 0;
   bool hasAlpha = false;
   SharedTexture full;
   std::vector<ScaledTexture> scaled;  // the most recently drawn last
@@ -97,6 +103,7 @@ struct Pictures {
   RecentPictures<Picture> recent{kRecentPictureBytes};
   std::size_t decoded = 0;
   std::uint64_t undrawnCheckedAtFrame = 0;
+  Uint64 undrawnCheckedAtMs = 0;
 };
 
 Pictures& PictureTable() {
@@ -176,14 +183,20 @@ const SharedTexture& ScaledTexture(Picture& picture, int width, int height) {
   return scaled.back().texture;
 }
 
-// Lets the decoded pixels of pictures kept for later go, once a frame.
+// Lets the decoded pixels of pictures kept for later go: once a frame shown, and now and
+// then while the screen stands still.
 void LetUndrawnPixelsGo() {
   Pictures& table = PictureTable();
   const std::uint64_t frame = PresentedFrameCount();
-  if (frame == table.undrawnCheckedAtFrame) return;
+  const Uint64 now = SDL_GetTicks64();
+  if (frame == table.undrawnCheckedAtFrame && now - table.undrawnCheckedAtMs < kUndrawnCheckMs) {
+    return;
+  }
   table.undrawnCheckedAtFrame = frame;
+  table.undrawnCheckedAtMs = now;
   for (auto& [handle, picture] : table.byHandle) {
-    if (picture->decoded && frame >= picture->loadedAtFrame + kFramesToFirstDraw) {
+    if (picture->decoded && (frame >= picture->loadedAtFrame + kFramesToFirstDraw ||
+                             now >= picture->loadedAtMs + kMsToFirstDraw)) {
       picture->decoded.reset();
     }
   }
@@ -267,6 +280,7 @@ int LoadImageFile(const char* path, int /*flags*/) {
   }
   sdl_kit::LetUndrawnPixelsGo();
   picture->loadedAtFrame = sdl_kit::PresentedFrameCount();
+  picture->loadedAtMs = SDL_GetTicks64();
   PictureTable().byPath[path] = picture;
   const int handle = sdl_kit::NextHandle();
   PictureTable().byHandle.emplace(handle, std::move(picture));

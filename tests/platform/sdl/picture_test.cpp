@@ -294,13 +294,14 @@ INSTANTIATE_TEST_SUITE_P(Files, FullSizeDraw,
                          });
 
 // A picture is drawn first one way, then after some frames another. Its decoded pixels go
-// once a textur was made from them, or when it is not drawn in the frames after its load
+// once a texture was made from them, or when it is not drawn in the frames after its load
 // (kept for later); drawing it at a size it has no texture for reads the file again.
 struct LaterDrawCase {
   const char* name;
   SDL_Rect first;  // w 0: not drawn at first
   SDL_Rect later;
   bool decodedAgain;
+  bool stillScreen = false;  // between the two, the screen stands still instead of changing
 };
 
 class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {};
@@ -316,6 +317,19 @@ void ShowFrames(int count, int blue) {
   }
 }
 
+// Draws the same frame for a while: nothing new is shown.
+void StandStill(int ms, int blue) {
+  const std::uint64_t presented = sdl_kit::PresentedFrameCount();
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  while (SDL_GetTicks64() < until) {
+    ClearDrawScreen();
+    DrawImage(600, 0, blue, 0);
+    sdl_kit::PresentScreen();
+    SDL_Delay(20);
+  }
+  ASSERT_LE(sdl_kit::PresentedFrameCount(), presented + 1);
+}
+
 TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
   const LaterDrawCase& c = GetParam();
   test_media::WritePng("photo.png", 320, 240, PhotoPixel);
@@ -328,7 +342,11 @@ TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
                                  picture, 0),
               0);
   }
-  ShowFrames(3, blue);
+  if (c.stillScreen) {
+    StandStill(700, blue);
+  } else {
+    ShowFrames(3, blue);
+  }
   const std::size_t decoded = sdl_kit::PicturesDecoded();
   ClearDrawScreen();
   ASSERT_EQ(DrawImageStretched(c.later.x, c.later.y, c.later.x + c.later.w, c.later.y + c.later.h,
@@ -370,7 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterDrawCase{"ShrunkThenTheSameSize", kShrunk, kShrunk, false},
                     LaterDrawCase{"OwnSizeThenShrunk", kOwnSize, kShrunk, true},
                     LaterDrawCase{"KeptForLaterThenOwnSize", kNotDrawn, kOwnSize, true},
-                    LaterDrawCase{"KeptForLaterThenShrunk", kNotDrawn, kShrunk, true}),
+                    LaterDrawCase{"KeptForLaterThenShrunk", kNotDrawn, kShrunk, true},
+                    LaterDrawCase{"KeptForLaterOnAStillScreen", kNotDrawn, kOwnSize, true, true},
+                    LaterDrawCase{"ShrunkThenOwnSizeAfterAStill", kShrunk, kOwnSize, true, true}),
     [](const testing::TestParamInfo<LaterDrawCase>& info) { return info.param.name; });
 
 TEST_F(Pictures, APictureDrawnRightAfterItsLoadIsDecodedOnce) {
