@@ -316,6 +316,9 @@ int ReleaseImage(int image) {
   PictureTable().byHandle.erase(found);
   if (picture.use_count() == 1) {  // its last handle is gone
     PictureTable().byPath.erase(picture->path);
+    // Never drawn: what the recent ones keep of it is that its file is good, not its pixels,
+    // so that it does not push out pictures a scene shows at once.
+    picture->decoded.reset();
     const std::size_t bytes = picture->Bytes();
     const std::string path = picture->path;
     PictureTable().recent.Keep(path, std::move(picture), bytes);
