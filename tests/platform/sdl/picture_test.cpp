@@ -455,6 +455,36 @@ TEST_F(Pictures, RecentPicturesStayWithinTheirBound) {
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
 }
 
+TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
+  test_media::WritePng("shown.png", 64, 48, PhotoPixel);
+  OwnedImage shown("shown.png");
+  ASSERT_EQ(DrawImage(0, 0, shown, 0), 0);
+  shown.Reset();
+  // Loaded for later and let go unseen, many times the bound together once decoded.
+  const std::size_t limit = sdl_kit::RecentPictureLimit();
+  const int count = static_cast<int>(limit / (1u << 20)) * 2 + 4;
+  for (int i = 0; i < count; ++i) {
+    const std::string file = "unseen" + std::to_string(i) + ".png";
+    test_media::WritePng(file, 512, 512, [i](int x, int y) {
+      return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
+                  static_cast<std::uint8_t>(y), 255};
+    });
+    OwnedImage unseen(file.c_str());
+    ASSERT_GT(unseen.get(), 0);
+  }
+  EXPECT_LT(sdl_kit::RecentPictureBytes(), limit / 4);
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  OwnedImage again("shown.png");
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the shown picture was pushed out";
+  // An unseen one found again is drawn from its file.
+  OwnedImage unseen("unseen0.png");
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImage(0, 0, unseen, 0), 0);
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
+  EXPECT_TRUE(ColorNear(ReadPixel(100, 200), Rgba{0, 100, 200}, 0));
+}
+
 struct RecentStep {
   char op;  // 'k' keep, 't' take
   const char* key;
