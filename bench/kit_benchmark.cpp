@@ -485,6 +485,33 @@ int main(int argc, char** argv) {
     std::fflush(stdout);
   }
   Release(held);
+  {
+    // Within the album: from the detail view of a photograph (drawn shrunk) to its enlarged
+    // view (drawn at its own size for the first time), as the game does on the plus button.
+    const Screen detail = screens[screens.size() - 2];
+    const std::vector<int> handles = Load(detail);
+    std::vector<double> ms;
+    for (int photo = 7; photo <= 10; ++photo) {
+      const auto drawDetail = [photo](const std::vector<int>& h, bool) {
+        DrawImage(0, 0, h[0], 0);
+        DrawImage(55, 18, h[5], 1);
+        DrawImageStretched(65, 28, 291, 197, h[photo], 0);
+      };
+      const Screen shown{"detail", detail.files, drawDetail};
+      for (int i = 0; i < 3; ++i) Pass(shown, handles, false);
+      const Screen enlarged{"enlarged", detail.files, [photo](const std::vector<int>& h, bool) {
+                              DrawImage(0, 0, h[0], 0);
+                              DrawImage(0, 0, h[photo], 1);
+                            }};
+      const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+      Pass(enlarged, handles, false);
+      Pass(enlarged, handles, false);  // presents it
+      ms.push_back((CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3);
+    }
+    std::printf("album detail -> enlarged, first time for a photograph (median of 4): %.2f ms\n",
+                Median(ms));
+    Release(handles);
+  }
   MeasureMovie();
   const Memory after = ReadMemory();
   std::printf("after the movie: Rss %.1f MB, Anonymous %.1f MB\n", after.rssMb, after.anonMb);

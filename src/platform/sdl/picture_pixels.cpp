@@ -1,5 +1,9 @@
 #include "platform/sdl/picture_pixels.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
 namespace sdl_kit {
 namespace {
 
@@ -20,7 +24,79 @@ bool AllOpaque(SDL_Surface* argb) {
   return opaque;
 }
 
+// Whether some pixel of 32-bit pixels with an alpha channel is not fully opaque.
+bool AnyTranslucent(SDL_Surface* pixels) {
+  const Uint32 alpha = pixels->format->Amask;
+  bool translucent = false;
+  for (int y = 0; y < pixels->h && !translucent; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(
+        static_cast<const Uint8*>(pixels->pixels) + static_cast<std::ptrdiff_t>(y) * pixels->pitch);
+    for (int x = 0; x < pixels->w; ++x) {
+      if ((row[x] & alpha) != alpha) {
+        translucent = true;
+        break;
+      }
+    }
+  }
+  return translucent;
+}
+
+// Pixels whose transparency can be read without converting them first: no palette, no
+// colour key, and an alpha channel (if any) in a 32-bit pixel.
+bool PlainPixels(SDL_Surface* decoded) {
+  const SDL_PixelFormat* f = decoded->format;
+  if (f->palette != nullptr || SDL_HasColorKey(decoded) == SDL_TRUE) return false;
+  if (SDL_ISPIXELFORMAT_INDEXED(f->format) || SDL_ISPIXELFORMAT_FOURCC(f->format)) return false;
+  return !SDL_ISPIXELFORMAT_ALPHA(f->format) || f->BytesPerPixel == 4;
+}
+
+// Converts `decoded` into `texture` (of `format`) a band of rows at a time.
+bool FillTexture(SDL_Texture* texture, Uint32 format, SDL_Surface* decoded) {
+  constexpr int kBandBytes = 64 << 10;
+  const int pitch = decoded->w * 4;
+  const int bandRows = std::max(1, kBandBytes / pitch);
+  std::vector<Uint8> band(static_cast<std::size_t>(pitch) * std::min(bandRows, decoded->h));
+  for (int y = 0; y < decoded->h; y += bandRows) {
+    const int rows = std::min(bandRows, decoded->h - y);
+    const auto* source = static_cast<const Uint8*>(decoded->pixels) +
+                         static_cast<std::ptrdiff_t>(y) * decoded->pitch;
+    if (SDL_ConvertPixels(decoded->w, rows, decoded->format->format, source, decoded->pitch, format,
+                          band.data(), pitch) != 0) {
+      return false;
+    }
+    const SDL_Rect rect{0, y, decoded->w, rows};
+    if (SDL_UpdateTexture(texture, &rect, band.data(), pitch) != 0) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+PictureTexture ToTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Uint32 opaqueFormat) {
+  PictureTexture result;
+  if (renderer == nullptr || decoded == nullptr || decoded->w <= 0 || decoded->h <= 0) {
+    return result;
+  }
+  if (!PlainPixels(decoded)) {
+    // A palette or a colour key: converted whole, as such pictures are small.
+    TexturePixels pixels = ToTexturePixels(decoded, opaqueFormat);
+    if (!pixels.surface) return result;
+    result.texture.reset(SDL_CreateTextureFromSurface(renderer, pixels.surface.get()));
+    result.hasAlpha = pixels.hasAlpha;
+    return result;
+  }
+  if (SDL_LockSurface(decoded) != 0) return result;
+  result.hasAlpha = SDL_ISPIXELFORMAT_ALPHA(decoded->format->format) && AnyTranslucent(decoded);
+  const Uint32 format =
+      result.hasAlpha ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : opaqueFormat;
+  result.texture.reset(
+      SDL_CreateTexture(renderer, format, SDL_TEXTUREACCESS_STATIC, decoded->w, decoded->h));
+  if (result.texture && !FillTexture(result.texture.get(), format, decoded)) {
+    result.texture.reset();
+  }
+  SDL_UnlockSurface(decoded);
+  return result;
+}
 
 TexturePixels ToTexturePixels(SDL_Surface* decoded, Uint32 opaqueFormat) {
   TexturePixels result;

@@ -17,6 +17,16 @@ struct TexturePixels {
 // transparency), otherwise in ARGB8888. Null when it cannot be converted.
 TexturePixels ToTexturePixels(SDL_Surface* decoded, Uint32 opaqueFormat);
 
+struct PictureTexture {
+  TexturePtr texture;
+  bool hasAlpha = false;
+};
+
+// The decoded picture as a texture of the renderer, in `opaqueFormat` or ARGB8888 as
+// ToTexturePixels chooses. Rows are converted a band at a time straight into the texture,
+// so no converted copy of the whole picture is ever made. Null when it cannot be made.
+PictureTexture ToTexture(SDL_Renderer* renderer, SDL_Surface* decoded, Uint32 opaqueFormat);
+
 // The 32-bit pixels scaled to width x height with bilinear filtering, as the renderer
 // stretches a texture with linear scaling. Null when it cannot be made.
 SurfacePtr ScaledPixels(SDL_Surface* pixels, int width, int height);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -30,6 +31,16 @@ constexpr std::size_t kRecentPictureBytes = 6u << 20;
 // Sizes one picture keeps shrunk copies of; a picture drawn at ever new sizes (a zoom)
 // goes back to the renderer's stretching.
 constexpr std::size_t kMaxScaledSizes = 4;
+// A scene draws what it loads in the frame it loads it, or (loaded on a click) in the next.
+// A picture still not drawn two frames later, or half a second later while the screen
+// stands still (and no frame is shown), is kept for later (a mark, the game over, the
+// credits): its decoded pixels go, and its first draw decodes the file again.
+constexpr std::uint64_t kFramesToFirstDraw = 2;
+constexpr Uint64 kMsToFirstDraw = 500;
+// How often at most the pictures are looked over for that while the screen stands still.
+constexpr Uint64 kUndrawnCheckMs = 100;
+// What a picture without pixels or textures still costs, so that the recent ones stay few.
+constexpr std::size_t kPictureOverheadBytes = 1024;
 
 // Tells whether the file is still the one that was decoded. The change time moves with any
 // write or rename in place, even one that sets the modification time back.
@@ -66,14 +77,19 @@ struct Picture {
   FileStamp stamp;
   int width = 0;
   int height = 0;
-  // As decoded (a palette file stays one byte a pixel), until the first texture is made.
+  // As decoded (a palette file stays one byte a pixel), until the first texture is made or
+  // the picture turns out to be kept for later.
   SurfacePtr decoded;
+  // When a handle to it was last issued: frames presented by then, and the clock.
+  std::uint64_t loadedAtFrame = 0;
+  Uint64 loadedAtMs = 0;
   bool hasAlpha = false;
   SharedTexture full;
   std::vector<ScaledTexture> scaled;  // the most recently drawn last
 
   std::size_t Bytes() const {
-    std::size_t bytes = decoded ? static_cast<std::size_t>(decoded->pitch) * decoded->h : 0;
+    std::size_t bytes = kPictureOverheadBytes;
+    if (decoded) bytes += static_cast<std::size_t>(decoded->pitch) * decoded->h;
     if (full) bytes += static_cast<std::size_t>(width) * height * 4;
     for (const ScaledTexture& s : scaled) bytes += static_cast<std::size_t>(s.width) * s.height * 4;
     return bytes;
@@ -86,6 +102,8 @@ struct Pictures {
   std::unordered_map<std::string, std::weak_ptr<Picture>> byPath;
   RecentPictures<Picture> recent{kRecentPictureBytes};
   std::size_t decoded = 0;
+  std::uint64_t undrawnCheckedAtFrame = 0;
+  Uint64 undrawnCheckedAtMs = 0;
 };
 
 Pictures& PictureTable() {
@@ -112,15 +130,14 @@ std::shared_ptr<Picture> Decode(const std::string& path) {
   return picture;
 }
 
-// The picture's pixels ready for a texture: from the decoded surface (which then goes), or
-// decoded again when earlier textures took it and the file is unchanged.
-TexturePixels TakePixels(Picture& picture) {
+// The picture's decoded pixels for a new texture: the decoded surface (which then goes, as
+// the textures hold what is drawn), or the file decoded again when earlier textures took it
+// or it was let go, and the file is unchanged.
+SurfacePtr TakeDecoded(Picture& picture) {
   SurfacePtr decoded = std::move(picture.decoded);
   if (!decoded && StampOf(picture.path) == picture.stamp) decoded = DecodeFile(picture.path);
-  if (!decoded || decoded->w != picture.width || decoded->h != picture.height) return {};
-  TexturePixels pixels = ToTexturePixels(decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
-  picture.hasAlpha = pixels.hasAlpha;
-  return pixels;
+  if (!decoded || decoded->w != picture.width || decoded->h != picture.height) return nullptr;
+  return decoded;
 }
 
 SharedTexture MakeTexture(SDL_Surface* pixels, SDL_ScaleMode scaleMode) {
@@ -131,9 +148,15 @@ SharedTexture MakeTexture(SDL_Surface* pixels, SDL_ScaleMode scaleMode) {
 
 const SharedTexture& FullTexture(Picture& picture) {
   if (!picture.full) {
-    TexturePixels pixels = TakePixels(picture);
-    // Stretched larger, photographs look better smoothed than with doubled pixels.
-    if (pixels.surface) picture.full = MakeTexture(pixels.surface.get(), SDL_ScaleModeLinear);
+    SurfacePtr decoded = TakeDecoded(picture);
+    PictureTexture made =
+        ToTexture(Renderer(), decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
+    if (made.texture) {
+      picture.hasAlpha = made.hasAlpha;
+      // Stretched larger, photographs look better smoothed than with doubled pixels.
+      SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+      picture.full = ShareTexture(made.texture.release());
+    }
   }
   return picture.full;
 }
@@ -146,15 +169,41 @@ const SharedTexture& ScaledTexture(Picture& picture, int width, int height) {
       return scaled.back().texture;
     }
   }
-  TexturePixels pixels = TakePixels(picture);
+  TexturePixels pixels;
+  {
+    SurfacePtr decoded = TakeDecoded(picture);
+    pixels = ToTexturePixels(decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
+  }
+  picture.hasAlpha = pixels.hasAlpha;
   SurfacePtr shrunk = ScaledPixels(pixels.surface.get(), width, height);
+  pixels.surface.reset();
   if (!shrunk) return FullTexture(picture);
   if (scaled.size() >= kMaxScaledSizes) scaled.erase(scaled.begin());
   scaled.push_back({width, height, MakeTexture(shrunk.get(), SDL_ScaleModeNearest)});
   return scaled.back().texture;
 }
 
+// Lets the decoded pixels of pictures kept for later go: once a frame shown, and now and
+// then while the screen stands still.
+void LetUndrawnPixelsGo() {
+  Pictures& table = PictureTable();
+  const std::uint64_t frame = PresentedFrameCount();
+  const Uint64 now = SDL_GetTicks64();
+  if (frame == table.undrawnCheckedAtFrame && now - table.undrawnCheckedAtMs < kUndrawnCheckMs) {
+    return;
+  }
+  table.undrawnCheckedAtFrame = frame;
+  table.undrawnCheckedAtMs = now;
+  for (auto& [handle, picture] : table.byHandle) {
+    if (picture->decoded && (frame >= picture->loadedAtFrame + kFramesToFirstDraw ||
+                             now >= picture->loadedAtMs + kMsToFirstDraw)) {
+      picture->decoded.reset();
+    }
+  }
+}
+
 int Draw(Picture& picture, const SDL_Rect& target, int transparent) {
+  LetUndrawnPixelsGo();
   const bool smaller = target.w <= picture.width && target.h <= picture.height &&
                        (target.w < picture.width || target.h < picture.height);
   const SharedTexture& texture =
@@ -229,6 +278,9 @@ int LoadImageFile(const char* path, int /*flags*/) {
     PictureTable().byPath.erase(path);
     return -1;
   }
+  sdl_kit::LetUndrawnPixelsGo();
+  picture->loadedAtFrame = sdl_kit::PresentedFrameCount();
+  picture->loadedAtMs = SDL_GetTicks64();
   PictureTable().byPath[path] = picture;
   const int handle = sdl_kit::NextHandle();
   PictureTable().byHandle.emplace(handle, std::move(picture));
@@ -264,6 +316,9 @@ int ReleaseImage(int image) {
   PictureTable().byHandle.erase(found);
   if (picture.use_count() == 1) {  // its last handle is gone
     PictureTable().byPath.erase(picture->path);
+    // Never drawn: what the recent ones keep of it is that its file is good, not its pixels,
+    // so that it does not push out pictures a scene shows at once.
+    picture->decoded.reset();
     const std::size_t bytes = picture->Bytes();
     const std::string path = picture->path;
     PictureTable().recent.Keep(path, std::move(picture), bytes);

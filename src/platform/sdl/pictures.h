@@ -2,7 +2,9 @@
 // it, and a picture whose last handle went back is kept a while among the recent ones, so a
 // scene that loads it again does not decode it again. A picture becomes textures when it is
 // first drawn: at its own size (or larger) one texture, and for each smaller size it is
-// drawn at a copy shrunk once, so no frame stretches pixels again.
+// drawn at a copy shrunk once, so no frame stretches pixels again. A picture that is not
+// drawn soon after its load (kept for later) holds no pixels until its first draw, which
+// reads its file again.
 #pragma once
 
 #include <cstddef>

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 
 #include "platform/kit.h"
+#include "platform/sdl/frame.h"
 #include "platform/sdl/pictures.h"
 #include "real_kit_fixture.h"
 #include "support/fifo_trap.h"
@@ -166,6 +168,34 @@ TEST_P(ReplacedPicture, IsReadAgainAndRefused) {
   EXPECT_EQ(LoadImageFile("kept.png", 0), -1);
   if (fifo) {
     EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
+  }
+}
+
+// A picture loaded and kept for later (not drawn in the frames after its load) gives its
+// decoded pixels back; its first draw reads the file again and refuses a replaced one.
+TEST_P(ReplacedPicture, KeptForLaterIsReadAgainAndNotDrawn) {
+  test_media::WritePng("kept.png", 32, 32, [](int x, int y) {
+    return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
+  });
+  test_media::WritePng("other.png", 4, 4, [](int, int) { return Rgba{255, 255, 255}; });
+  const int kept = LoadImageFile("kept.png", 0);
+  const int other = LoadImageFile("other.png", 0);
+  ASSERT_GT(kept, 0);
+  for (int frame = 0; frame < 3; ++frame) {  // frames that differ, so each is shown
+    const std::uint64_t presented = sdl_kit::PresentedFrameCount();
+    ClearDrawScreen();
+    DrawImage(600 + frame % 2, 0, other, 0);
+    sdl_kit::PresentScreen();
+    ASSERT_GT(sdl_kit::PresentedFrameCount(), presented);
+  }
+  std::unique_ptr<FifoTrap> fifo;
+  GetParam().make("kept.png", fifo);
+  ClearDrawScreen();
+  EXPECT_EQ(DrawImage(0, 0, kept, 0), -1);
+  EXPECT_EQ(DrawImageStretched(0, 0, 16, 16, kept, 0), -1);
+  for (const Rgba& pixel : ReadPixels(0, 0, 32, 32)) ASSERT_TRUE(ColorNear(pixel, Rgba{}, 0));
+  if (fifo) {
+    EXPECT_FALSE(fifo->Sprang()) << "the draw waited on the FIFO";
   }
 }
 

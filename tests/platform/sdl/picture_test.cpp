@@ -216,6 +216,199 @@ INSTANTIATE_TEST_SUITE_P(
                     StretchCase{"BlendedAndLarger", "banded.png", {0, 0, 480, 360}, 1}),
     [](const testing::TestParamInfo<StretchCase>& info) { return info.param.name; });
 
+// What the file holds as SDL_image decodes it: each pixel drawn over black, blended by its
+// alpha or (drawn opaque) with the alpha ignored.
+std::vector<Rgba> DecodedOverBlack(const char* file, bool blend) {
+  SDL_Surface* decoded = IMG_Load(file);
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_RGBA32, 0);
+  std::vector<Rgba> pixels;
+  for (int y = 0; y < rgba->h; ++y) {
+    const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+    for (int x = 0; x < rgba->w; ++x) {
+      const std::uint8_t* p = row + 4 * x;
+      const int a = blend ? p[3] : 255;
+      pixels.push_back(Rgba{static_cast<std::uint8_t>(p[0] * a / 255),
+                            static_cast<std::uint8_t>(p[1] * a / 255),
+                            static_cast<std::uint8_t>(p[2] * a / 255)});
+    }
+  }
+  SDL_FreeSurface(rgba);
+  SDL_FreeSurface(decoded);
+  return pixels;
+}
+
+// Every pixel of the rectangle against the expected ones; the first few misses are told.
+void ExpectPixels(int x, int y, int w, int h, const std::vector<Rgba>& expected, int tolerance) {
+  const std::vector<Rgba> drawn = ReadPixels(x, y, w, h);
+  ASSERT_EQ(drawn.size(), expected.size());
+  int misses = 0;
+  for (std::size_t i = 0; i < drawn.size() && misses < 3; ++i) {
+    const testing::AssertionResult near = ColorNear(drawn[i], expected[i], tolerance);
+    if (!near) {
+      ++misses;
+      ADD_FAILURE() << "at (" << i % w << ", " << i / w << "): " << near.message();
+    }
+  }
+}
+
+// Pictures larger than one band of converted rows, each drawn at its own size: every row
+// lands where it belongs, in its own colours.
+struct FullSizeCase {
+  const char* name;
+  bool jpeg;         // saved as a JPEG (decoded to 24-bit pixels), else as a PNG
+  bool translucent;  // some pixels are not opaque
+  int transparent;   // the draw's transparency flag
+};
+
+class FullSizeDraw : public Pictures, public testing::WithParamInterface<FullSizeCase> {};
+
+TEST_P(FullSizeDraw, ShowsTheFileRowForRow) {
+  const FullSizeCase& c = GetParam();
+  test_media::WritePng("rows.png", 300, 200, [&c](int x, int y) {
+    Rgba p = PhotoPixel(x, y);
+    p.r = static_cast<std::uint8_t>(y);  // each row its own red
+    if (c.translucent) p.a = static_cast<std::uint8_t>(y < 100 ? 255 : 60 + x % 150);
+    return p;
+  });
+  const char* file = "rows.png";
+  if (c.jpeg) {
+    SDL_Surface* png = IMG_Load("rows.png");
+    ASSERT_EQ(IMG_SaveJPG(png, "rows.jpg", 90), 0);
+    SDL_FreeSurface(png);
+    file = "rows.jpg";
+  }
+  const int picture = LoadImageFile(file, 0);
+  ASSERT_EQ(DrawImage(170, 140, picture, c.transparent), 0);
+  ExpectPixels(170, 140, 300, 200, DecodedOverBlack(file, c.transparent != 0), 2);
+  EXPECT_TRUE(ColorNear(ReadPixel(169, 139), kBlack, 0));
+  EXPECT_TRUE(ColorNear(ReadPixel(470, 340), kBlack, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, FullSizeDraw,
+                         testing::Values(FullSizeCase{"Jpeg", true, false, 0},
+                                         FullSizeCase{"OpaquePng", false, false, 1},
+                                         FullSizeCase{"TranslucentPngBlended", false, true, 1},
+                                         FullSizeCase{"TranslucentPngDrawnOpaque", false, true, 0}),
+                         [](const testing::TestParamInfo<FullSizeCase>& info) {
+                           return info.param.name;
+                         });
+
+// A picture is drawn first one way, then after some frames another. Its decoded pixels go
+// once a texture was made from them, or when it is not drawn in the frames after its load
+// (kept for later); drawing it at a size it has no texture for reads the file again.
+struct LaterDrawCase {
+  const char* name;
+  SDL_Rect first;  // w 0: not drawn at first
+  SDL_Rect later;
+  bool decodedAgain;
+  bool stillScreen = false;  // between the two, the screen stands still instead of changing
+};
+
+class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {};
+
+// Presents frames that differ, so that each one counts as shown.
+void ShowFrames(int count, int blue) {
+  for (int i = 0; i < count; ++i) {
+    const std::uint64_t presented = sdl_kit::PresentedFrameCount();
+    ClearDrawScreen();
+    DrawImage(600 + i % 2, 0, blue, 0);
+    sdl_kit::PresentScreen();
+    ASSERT_GT(sdl_kit::PresentedFrameCount(), presented);
+  }
+}
+
+// Draws the same frame for a while: nothing new is shown.
+void StandStill(int ms, int blue) {
+  const std::uint64_t presented = sdl_kit::PresentedFrameCount();
+  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
+  while (SDL_GetTicks64() < until) {
+    ClearDrawScreen();
+    DrawImage(600, 0, blue, 0);
+    sdl_kit::PresentScreen();
+    SDL_Delay(20);
+  }
+  ASSERT_LE(sdl_kit::PresentedFrameCount(), presented + 1);
+}
+
+TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
+  const LaterDrawCase& c = GetParam();
+  test_media::WritePng("photo.png", 320, 240, PhotoPixel);
+  // The reference: a picture of the same pixels under another name, drawn only `later`.
+  test_media::WritePng("same.png", 320, 240, PhotoPixel);
+  const int blue = LoadImageFile("blue.jpg", 0);
+  const int picture = LoadImageFile("photo.png", 0);
+  if (c.first.w > 0) {
+    ASSERT_EQ(DrawImageStretched(c.first.x, c.first.y, c.first.x + c.first.w, c.first.y + c.first.h,
+                                 picture, 0),
+              0);
+  }
+  if (c.stillScreen) {
+    StandStill(700, blue);
+  } else {
+    ShowFrames(3, blue);
+  }
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImageStretched(c.later.x, c.later.y, c.later.x + c.later.w, c.later.y + c.later.h,
+                               picture, 0),
+            0);
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + (c.decodedAgain ? 1 : 0));
+  const std::vector<Rgba> drawn = ReadPixels(c.later.x, c.later.y, c.later.w, c.later.h);
+
+  const int reference = LoadImageFile("same.png", 0);
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImageStretched(c.later.x, c.later.y, c.later.x + c.later.w, c.later.y + c.later.h,
+                               reference, 0),
+            0);
+  EXPECT_TRUE(drawn == ReadPixels(c.later.x, c.later.y, c.later.w, c.later.h));
+  // And the first way again, still right.
+  if (c.first.w > 0) {
+    ClearDrawScreen();
+    ASSERT_EQ(DrawImageStretched(c.first.x, c.first.y, c.first.x + c.first.w, c.first.y + c.first.h,
+                                 picture, 0),
+              0);
+    const std::vector<Rgba> first = ReadPixels(c.first.x, c.first.y, c.first.w, c.first.h);
+    ClearDrawScreen();
+    ASSERT_EQ(DrawImageStretched(c.first.x, c.first.y, c.first.x + c.first.w, c.first.y + c.first.h,
+                                 reference, 0),
+              0);
+    EXPECT_TRUE(first == ReadPixels(c.first.x, c.first.y, c.first.w, c.first.h));
+  }
+}
+
+constexpr SDL_Rect kOwnSize{10, 10, 320, 240};
+constexpr SDL_Rect kShrunk{50, 185, 180, 135};
+constexpr SDL_Rect kOtherShrunk{65, 28, 226, 169};
+constexpr SDL_Rect kNotDrawn{0, 0, 0, 0};
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, DrawnLater,
+    testing::Values(LaterDrawCase{"ShrunkThenOwnSize", kShrunk, kOwnSize, true},
+                    LaterDrawCase{"ShrunkThenAnotherShrunkSize", kShrunk, kOtherShrunk, true},
+                    LaterDrawCase{"ShrunkThenTheSameSize", kShrunk, kShrunk, false},
+                    LaterDrawCase{"OwnSizeThenShrunk", kOwnSize, kShrunk, true},
+                    LaterDrawCase{"KeptForLaterThenOwnSize", kNotDrawn, kOwnSize, true},
+                    LaterDrawCase{"KeptForLaterThenShrunk", kNotDrawn, kShrunk, true},
+                    LaterDrawCase{"KeptForLaterOnAStillScreen", kNotDrawn, kOwnSize, true, true},
+                    LaterDrawCase{"ShrunkThenOwnSizeAfterAStill", kShrunk, kOwnSize, true, true}),
+    [](const testing::TestParamInfo<LaterDrawCase>& info) { return info.param.name; });
+
+TEST_F(Pictures, APictureDrawnRightAfterItsLoadIsDecodedOnce) {
+  test_media::WritePng("photo.png", 320, 240, PhotoPixel);
+  const int blue = LoadImageFile("blue.jpg", 0);
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  const int picture = LoadImageFile("photo.png", 0);
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImage(0, 0, picture, 0), 0);
+  ShowFrames(3, blue);
+  for (int frame = 0; frame < 3; ++frame) {
+    ClearDrawScreen();
+    ASSERT_EQ(DrawImage(0, 0, picture, 0), 0);
+    sdl_kit::PresentScreen();
+  }
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
+}
+
 TEST_F(Pictures, APictureFoundAgainAfterItsLastHandleIsNotDecodedAgain) {
   test_media::WritePng("scene.png", 64, 48, PhotoPixel);
   int first = LoadImageFile("scene.png", 0);
@@ -260,6 +453,36 @@ TEST_F(Pictures, RecentPicturesStayWithinTheirBound) {
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
   OwnedImage oldest("big0.png");
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
+}
+
+TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
+  test_media::WritePng("shown.png", 64, 48, PhotoPixel);
+  OwnedImage shown("shown.png");
+  ASSERT_EQ(DrawImage(0, 0, shown, 0), 0);
+  shown.Reset();
+  // Loaded for later and let go unseen, many times the bound together once decoded.
+  const std::size_t limit = sdl_kit::RecentPictureLimit();
+  const int count = static_cast<int>(limit / (1u << 20)) * 2 + 4;
+  for (int i = 0; i < count; ++i) {
+    const std::string file = "unseen" + std::to_string(i) + ".png";
+    test_media::WritePng(file, 512, 512, [i](int x, int y) {
+      return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
+                  static_cast<std::uint8_t>(y), 255};
+    });
+    OwnedImage unseen(file.c_str());
+    ASSERT_GT(unseen.get(), 0);
+  }
+  EXPECT_LT(sdl_kit::RecentPictureBytes(), limit / 4);
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  OwnedImage again("shown.png");
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the shown picture was pushed out";
+  // An unseen one found again is drawn from its file.
+  OwnedImage unseen("unseen0.png");
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
+  ClearDrawScreen();
+  ASSERT_EQ(DrawImage(0, 0, unseen, 0), 0);
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
+  EXPECT_TRUE(ColorNear(ReadPixel(100, 200), Rgba{0, 100, 200}, 0));
 }
 
 struct RecentStep {
