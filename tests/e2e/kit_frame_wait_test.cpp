@@ -112,3 +112,46 @@ TEST_F(KitFrameWait, AnEventAnotherThreadQueuesIsSeenInTheNextPasses) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every click counted as a release of the left button, over passes that either keep the
+// screen still or change it every time (each changed frame is presented, which talks to the
+// X server and may read input on the way).
+class KitFrameWaitClicks : public KitFrameWait, public testing::WithParamInterface<bool> {};
+
+TEST_P(KitFrameWaitClicks, ManyClicksAreAllSeen) {
+  const bool changing = GetParam();
+  x_.MoveTo(window_, 100, 100);
+  std::atomic<bool> done{false};
+  constexpr int kClicks = 40;
+  std::thread clicker([&] {
+    for (int i = 0; i < kClicks; ++i) {
+      x_.Click(window_, 100 + i, 100);
+      std::this_thread::sleep_for(std::chrono::milliseconds(20 + (i * 7) % 60));
+    }
+    done = true;
+  });
+  int releases = 0;
+  bool down = false;
+  int counter = 0;
+  const auto pass = [&] {
+    if (changing) DrawFormattedText(10, 10, MakeColor(255, 255, 255), "%d", ++counter);
+    const bool ok = Pass();
+    const bool nowDown = (GetMouseButtons() & 1) != 0;
+    if (down && !nowDown) ++releases;
+    down = nowDown;
+    return ok;
+  };
+  for (int i = 0; i < 60 * 120 && !done; ++i) ASSERT_TRUE(pass());
+  for (int i = 0; i < 30; ++i) ASSERT_TRUE(pass());  // the last click's release
+  clicker.join();
+  EXPECT_EQ(releases, kClicks);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, KitFrameWaitClicks, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                           return info.param ? "Changing" : "Still";
+                         });
+
+}  // namespace

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/come_forward.h"
 #include "platform/sdl/cp932.h"
+#include "platform/sdl/display_driver.h"
 #include "platform/sdl/event_wait.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame.h"
@@ -78,7 +80,13 @@ int KitInit() {
   // A click that brings the window to the front is a click like any other: the player aimed
   // it at a button.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0 || !sdl_kit::OpenVideo(gameName)) {
+  if (!sdl_kit::StartVideoOnADisplay()) {
+    sdl_kit::TellOnStderr(sdl_kit::NoDisplayNotice(gameName, std::getenv("DISPLAY")));
+    SDL_Quit();
+    KitSession().lock.reset();
+    return -1;
+  }
+  if (!sdl_kit::OpenVideo(gameName)) {
     SDL_Quit();
     KitSession().lock.reset();
     return -1;

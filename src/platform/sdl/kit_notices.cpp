@@ -56,6 +56,14 @@ std::string NoSoundNotice(std::string_view gameName) {
   return std::string(gameName) + ": no sound device could be opened; the game runs without sound.";
 }
 
+std::string NoDisplayNotice(std::string_view gameName, const char* display) {
+  const std::string where = display != nullptr && *display != '\0'
+                                ? std::string("DISPLAY is ") + display
+                                : std::string("DISPLAY is not set");
+  return std::string(gameName) + ": no display answered, so there is no window to play in (" +
+         where + "); start it from a desktop session.";
+}
+
 void TellOnStderr(std::string_view line) {
   std::fprintf(stderr, "%.*s\n", static_cast<int>(line.size()), line.data());
   std::fflush(stderr);

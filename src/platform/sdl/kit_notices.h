@@ -16,6 +16,8 @@ std::string AlreadyRunningNotice(std::string_view gameName, bool askedToComeForw
 std::string MissingDataNotice(std::string_view gameName, const std::filesystem::path& workingFolder,
                               const std::filesystem::path& executableFolder);
 std::string NoSoundNotice(std::string_view gameName);
+// display: the DISPLAY variable (null when not set).
+std::string NoDisplayNotice(std::string_view gameName, const char* display);
 
 // Writes the line and a line break to standard error.
 void TellOnStderr(std::string_view line);

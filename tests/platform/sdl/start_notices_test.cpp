@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/sdl/cp932.h"
+#include "platform/sdl/display_driver.h"
 #include "platform/sdl/kit_notices.h"
 #include "second_copy.h"
 #include "support/temp_work_dir.h"
@@ -110,6 +111,48 @@ TEST(StartNotices, TheLinesSayWhatHappened) {
   EXPECT_EQ(sdl_kit::MissingDataNotice("Vorn Quiz", "/home/a", ""),
             "Vorn Quiz: no DATA folder in the working folder (/home/a) nor in the executable's "
             "folder (unknown), so there is nothing to show.");
+}
+
+struct DriverCase {
+  const char* name;
+  const char* driver;
+  const char* requested;
+  bool shows;
+};
+
+class DriverTable : public testing::TestWithParam<DriverCase> {};
+
+TEST_P(DriverTable, OnlyADriverThePlayerSeesIsTakenUnlessAnotherIsAskedFor) {
+  const DriverCase& c = GetParam();
+  EXPECT_EQ(sdl_kit::DriverShowsAWindow(c.driver, c.requested), c.shows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drivers, DriverTable,
+    testing::Values(DriverCase{"X11", "x11", nullptr, true},
+                    DriverCase{"Wayland", "wayland", nullptr, true},
+                    DriverCase{"TheConsole", "kmsdrm", nullptr, true},
+                    DriverCase{"OffscreenAsAFallback", "offscreen", nullptr, false},
+                    DriverCase{"OffscreenWhenOthersWereAskedFor", "offscreen", "x11,wayland",
+                               false},
+                    DriverCase{"OffscreenWhenAskedFor", "offscreen", "offscreen", true},
+                    DriverCase{"DummyWhenAskedForInAList", "dummy", "x11,dummy", true},
+                    DriverCase{"DummyWhenANameOnlyStartsLikeIt", "dummy", "dummy2", false},
+                    DriverCase{"NoDriver", "", nullptr, false}),
+    [](const testing::TestParamInfo<DriverCase>& info) { return info.param.name; });
+
+TEST(StartNotices, WithNoDisplayToOpenTheKitDoesNotStartAndSaysWhy) {
+  TempWorkDir folder;
+  const std::string caption = "Vorn Quiz no display test";
+  // No driver named, no Wayland, and an X display nobody serves: SDL would fall back to its
+  // off-screen driver and the game would run unseen.
+  const KitProbeRun run = RunKitProbe(caption, folder.Path(),
+                                      {"SDL_VIDEODRIVER=", "WAYLAND_DISPLAY=", "DISPLAY=:4097"});
+  EXPECT_EQ(run.exitCode, 1) << "the kit refuses to start";
+  // Its last line (the display libraries SDL tries may have had their say before it).
+  const std::string notice = sdl_kit::NoDisplayNotice(caption, ":4097") + "\n";
+  ASSERT_GE(run.err.size(), notice.size()) << run.err;
+  EXPECT_EQ(run.err.substr(run.err.size() - notice.size()), notice);
 }
 
 }  // namespace
