@@ -53,6 +53,13 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"Empty", "", 10, {}}),
     [](const testing::TestParamInfo<WrapCase>& info) { return info.param.name; });
 
+// A caption of each test's own: the kit lets one copy run per caption, and these tests may
+// run side by side.
+std::string NoticeCaption() {
+  return std::string("Vorn Quiz notice test ") +
+         testing::UnitTest::GetInstance()->current_test_info()->name();
+}
+
 fs::path ProbeFolder() {
   return fs::canonical(SECOND_COPY_PATH).parent_path();
 }
@@ -67,7 +74,7 @@ std::string UnwrappedConsole(const std::string& consoleCp932) {
 TEST(StartNotices, WithoutDataTheFoldersLookedInAreNamedOnStderrAndOnScreen) {
   TempWorkDir empty;
   fs::remove_all(empty.Path() / "DATA");
-  const std::string caption = "Vorn Quiz notice test";
+  const std::string caption = NoticeCaption();
   const KitProbeRun run = RunKitProbe(caption, empty.Path());
   EXPECT_EQ(run.exitCode, 0) << "the game goes on without DATA";
   const std::string line =
@@ -85,7 +92,7 @@ TEST(StartNotices, WithoutDataTheFoldersLookedInAreNamedOnStderrAndOnScreen) {
 
 TEST(StartNotices, WithDataNothingIsSaid) {
   TempWorkDir withData;
-  const KitProbeRun run = RunKitProbe("Vorn Quiz notice test", withData.Path());
+  const KitProbeRun run = RunKitProbe(NoticeCaption(), withData.Path());
   EXPECT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.err, "");
   EXPECT_EQ(run.out, "");
@@ -93,7 +100,7 @@ TEST(StartNotices, WithDataNothingIsSaid) {
 
 TEST(StartNotices, NoSoundIsOneLineWithoutTheSoundLibrarysOwnMessages) {
   TempWorkDir withData;
-  const std::string caption = "Vorn Quiz notice test";
+  const std::string caption = NoticeCaption();
   // ALSA asked for a card that no machine has: it fails, loudly unless silenced.
   const KitProbeRun run =
       RunKitProbe(caption, withData.Path(), {"SDL_AUDIODRIVER=alsa", "AUDIODEV=hw:99"});
