@@ -12,6 +12,7 @@
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/ffmpeg_library.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/movie.h"
 #include "platform/sdl/movie_clock.h"
@@ -135,6 +136,7 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   // allocator hands the freed pages back: otherwise both would be resident at once.
   ReleasePictureMemory();
   ReleaseSoundMemory();
+  ReleaseFontMemory();
   malloc_trim(0);
 
   // The queue outlives the decoder that fills it and the hook that empties it.
