@@ -36,7 +36,8 @@ constexpr std::size_t kPicturesAhead = 2;
 constexpr std::size_t kMaxQueuedPackets = 2000;
 // The longest sleep between two looks at the clock and the window.
 constexpr double kNap = 0.01;
-// How often the pages that decoding freed (packets, sound, probing) are handed back.
+// How often effects that finished playing are freed, and the pages that decoding freed
+// (packets, sound, probing) are handed back.
 constexpr double kTrimEvery = 2.0;
 
 MovieStats& Stats() {
@@ -90,6 +91,8 @@ bool Play(MovieDecoder& decoder, PcmQueue& sound, int soundBytesPerSecond) {
     DecodeAhead(decoder, sound, soundBytesPerSecond);
     const double now = clock.Now();
     if (now - trimmed >= kTrimEvery) {
+      ReleaseSoundMemory();
+      SweepFinishedSounds();
       malloc_trim(0);
       trimmed = now;
     }
