@@ -38,7 +38,7 @@ constexpr std::size_t kMaxQueuedPackets = 2000;
 constexpr double kNap = 0.01;
 // How often effects that finished playing are freed, and the pages that decoding freed
 // (packets, sound, probing) are handed back.
-constexpr double kTrimEvery = 2.0;
+constexpr double kTrimEvery = 0.5;
 
 MovieStats& Stats() {
   return KitState<MovieStats>();
