@@ -8,9 +8,11 @@ namespace sdl_kit {
 
 void PcmQueue::Grow(std::size_t atLeast) {
   std::vector<std::uint8_t> bigger(std::bit_ceil(atLeast));
-  const std::size_t first = std::min(size_, ring_.size() - head_);
-  std::memcpy(bigger.data(), ring_.data() + head_, first);
-  std::memcpy(bigger.data() + first, ring_.data(), size_ - first);
+  if (size_ > 0) {  // an empty ring may have no memory at all
+    const std::size_t first = std::min(size_, ring_.size() - head_);
+    std::memcpy(bigger.data(), ring_.data() + head_, first);
+    std::memcpy(bigger.data() + first, ring_.data(), size_ - first);
+  }
   ring_ = std::move(bigger);
   head_ = 0;
 }
