@@ -16,6 +16,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -393,12 +395,75 @@ double Median(std::vector<double> values) {
 
 // ---- The movie. -------------------------------------------------------------------------
 
-void MeasureMovie() {
+// Resident memory by kind of mapping (/proc/self/smaps), to tell what holds it: the heap,
+// other anonymous memory, and files (libraries) split into those mapped before the movie and
+// those it brought. Anonymous memory inside a library's mapping is its relocated pages.
+struct MappingMemory {
+  double heapMb = 0, otherAnonMb = 0;
+  double oldFilesRssMb = 0, oldFilesAnonMb = 0;
+  double newFilesRssMb = 0, newFilesAnonMb = 0;
+  int newFiles = 0;
+  std::vector<std::pair<double, std::string>> biggestNew;  // Rss in MB, path
+};
+
+std::set<std::string> MappedFiles() {
+  std::set<std::string> files;
+  std::ifstream in("/proc/self/maps");
+  std::string line;
+  while (std::getline(in, line)) {
+    const std::size_t slash = line.find('/');
+    if (slash != std::string::npos) files.insert(line.substr(slash));
+  }
+  return files;
+}
+
+MappingMemory ReadMappingMemory(const std::set<std::string>& before) {
+  std::map<std::string, std::pair<double, double>> byName;  // Rss, Anonymous in kB
+  std::ifstream in("/proc/self/smaps");
+  std::string line, name;
+  while (std::getline(in, line)) {
+    const std::size_t colon = line.find(':');
+    const std::size_t space = line.find(' ');
+    if (colon == std::string::npos || space < colon) {  // a mapping's header line
+      const std::size_t at = line.find_first_of("/[");
+      name = at == std::string::npos ? "" : line.substr(at);
+      continue;
+    }
+    const std::string key = line.substr(0, colon);
+    if (key == "Rss") byName[name].first += std::atof(line.c_str() + colon + 1);
+    if (key == "Anonymous") byName[name].second += std::atof(line.c_str() + colon + 1);
+  }
+  MappingMemory m;
+  for (const auto& [file, kb] : byName) {
+    const double rss = kb.first / 1024, anon = kb.second / 1024;
+    if (file == "[heap]") {
+      m.heapMb += rss;
+    } else if (file.empty() || file[0] != '/') {
+      m.otherAnonMb += anon;
+    } else if (before.count(file) != 0) {
+      m.oldFilesRssMb += rss;
+      m.oldFilesAnonMb += anon;
+    } else {
+      m.newFilesRssMb += rss;
+      m.newFilesAnonMb += anon;
+      ++m.newFiles;
+      m.biggestNew.emplace_back(rss, file);
+    }
+  }
+  std::sort(m.biggestNew.rbegin(), m.biggestNew.rend());
+  if (m.biggestNew.size() > 6) m.biggestNew.resize(6);
+  return m;
+}
+
+void MeasureMovie(const char* path) {
+  const std::set<std::string> before = MappedFiles();
   std::atomic<bool> playing{true};
   Memory peak;
+  MappingMemory atPeak;
   std::thread sampler([&] {
     while (playing) {
       const Memory m = ReadMemory();
+      if (m.rssMb > peak.rssMb) atPeak = ReadMappingMemory(before);
       peak.rssMb = std::max(peak.rssMb, m.rssMb);
       peak.anonMb = std::max(peak.anonMb, m.anonMb);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -406,21 +471,53 @@ void MeasureMovie() {
   });
   const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
   const double wall0 = MonotonicSeconds();
-  const int played = PlayMovieFile("movie.mpg", 1, 1);
+  const int played = PlayMovieFile(path, 1, 1);
   const double wall = MonotonicSeconds() - wall0;
   const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
   playing = false;
   sampler.join();
   std::printf(
       "%-18s %s %6.1f %% of a core over %.1f s   Rss %5.1f MB  Anonymous %5.1f MB (peaks)\n",
-      "movie (640x480)", played == 0 ? "played," : "FAILED,", 100 * cpu / wall, wall, peak.rssMb,
+      "movie", played == 0 ? "played," : "FAILED,", 100 * cpu / wall, wall, peak.rssMb,
       peak.anonMb);
+  std::printf(
+      "  at the peak: heap %.1f MB, other anonymous %.1f MB; files mapped before %.1f MB "
+      "(%.1f relocated); %d files mapped for the movie %.1f MB (%.1f relocated)\n",
+      atPeak.heapMb, atPeak.otherAnonMb, atPeak.oldFilesRssMb, atPeak.oldFilesAnonMb,
+      atPeak.newFiles, atPeak.newFilesRssMb, atPeak.newFilesAnonMb);
+  for (const auto& [mb, file] : atPeak.biggestNew)
+    std::printf("    %5.2f MB %s\n", mb, file.c_str());
+  const MappingMemory after = ReadMappingMemory(before);
+  std::printf("  still mapped after it: %d files, %.1f MB\n", after.newFiles, after.newFilesRssMb);
+  for (const auto& [mb, file] : after.biggestNew)
+    std::printf("    %5.2f MB %s\n", mb, file.c_str());
+}
+
+// The kit started with nothing else loaded, then only the movie at path, runs times.
+int MovieOnly(const char* path, int runs) {
+  SetWindowCaption("Vorn Quiz benchmark");
+  if (KitInit() != 0) {
+    std::fprintf(stderr, "the kit cannot start\n");
+    return 1;
+  }
+  ChangeWindowMode(1);
+  SelectDrawTarget(-2);
+  const Memory start = ReadMemory();
+  std::printf("before the movie: Rss %.1f MB, Anonymous %.1f MB\n", start.rssMb, start.anonMb);
+  for (int run = 0; run < runs; ++run) MeasureMovie(path);
+  const Memory after = ReadMemory();
+  std::printf("after the movie: Rss %.1f MB, Anonymous %.1f MB\n", after.rssMb, after.anonMb);
+  KitEnd();
+  return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrameChild(argv[2]);
+  if (argc >= 3 && std::string(argv[1]) == "--movie") {
+    return MovieOnly(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
+  }
   const double stillSeconds = argc > 1 ? std::atof(argv[1]) : 5.0;
   const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
   TempWorkDir dir;
@@ -512,7 +609,7 @@ int main(int argc, char** argv) {
                 Median(ms));
     Release(handles);
   }
-  MeasureMovie();
+  MeasureMovie("movie.mpg");
   const Memory after = ReadMemory();
   std::printf("after the movie: Rss %.1f MB, Anonymous %.1f MB\n", after.rssMb, after.anonMb);
   KitEnd();

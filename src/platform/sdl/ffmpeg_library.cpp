@@ -1,6 +1,7 @@
 #include "platform/sdl/ffmpeg_library.h"
 
 #include <dlfcn.h>
+#include <stdlib.h>
 
 #include <array>
 #include <string>
@@ -46,6 +47,10 @@ bool Resolve(FfmpegApi& api) {
 
 bool OpenFfmpeg() {
   if (LoadedFfmpeg().open) return true;
+  // libavformat brings GnuTLS for network streams, and GnuTLS sets itself up as it loads
+  // (random generator, CPU features, system settings): a megabyte that a movie read from a
+  // file never needs. FFmpeg initialises it itself before any secure connection.
+  setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
   for (int i = 0; i < kLibraries; ++i) {
     // Lazy binding: of the thousands of functions these libraries and theirs import, the
     // movie calls few; resolving them all up front costs time and memory.

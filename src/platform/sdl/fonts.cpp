@@ -52,6 +52,14 @@ TTF_Font* FontOfSize(int px) {
   return FontState().bySize.emplace(px, std::move(font)).first->second.get();
 }
 
+void ReleaseFontMemory() {
+  FontState().bySize.clear();
+}
+
+std::size_t OpenFontCount() {
+  return FontState().bySize.size();
+}
+
 std::string_view ReplacementCharacter() {
   return FontState().replacement;
 }

@@ -3,6 +3,7 @@
 
 #include <SDL_ttf.h>
 
+#include <cstddef>
 #include <string_view>
 
 namespace sdl_kit {
@@ -15,6 +16,11 @@ void CloseFonts();
 // The default font at px pixels, opened on first use and kept until CloseFonts; null when
 // it cannot be opened.
 TTF_Font* FontOfSize(int px);
+
+// Closes the open sizes; each opens again when next asked for. For the movie, which needs the
+// memory more.
+void ReleaseFontMemory();
+std::size_t OpenFontCount();
 
 // What stands for bytes that are no text: U+FFFD where the font has it, else the geta mark
 // 〓 that Japanese fonts carry for the purpose.

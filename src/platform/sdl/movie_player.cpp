@@ -2,6 +2,7 @@
 // music, and shows each picture when the sound reaches it. Nothing but closing the window
 // stops it.
 #include <SDL_mixer.h>
+#include <malloc.h>
 
 #include <memory>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/events.h"
 #include "platform/sdl/ffmpeg_library.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/movie.h"
 #include "platform/sdl/movie_clock.h"
@@ -19,6 +21,7 @@
 #include "platform/sdl/music.h"
 #include "platform/sdl/pcm_queue.h"
 #include "platform/sdl/pictures.h"
+#include "platform/sdl/sound_effects.h"
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/video.h"
 
@@ -33,6 +36,9 @@ constexpr std::size_t kPicturesAhead = 2;
 constexpr std::size_t kMaxQueuedPackets = 2000;
 // The longest sleep between two looks at the clock and the window.
 constexpr double kNap = 0.01;
+// How often effects that finished playing are freed, and the pages that decoding freed
+// (packets, sound, probing) are handed back.
+constexpr double kTrimEvery = 0.5;
 
 MovieStats& Stats() {
   return KitState<MovieStats>();
@@ -80,9 +86,16 @@ bool Play(MovieDecoder& decoder, PcmQueue& sound, int soundBytesPerSecond) {
 
   auto& frames = decoder.Frames();
   double end = 0.0;
+  double trimmed = -kTrimEvery;  // at once too, for what opening the file left behind
   for (;;) {
     DecodeAhead(decoder, sound, soundBytesPerSecond);
     const double now = clock.Now();
+    if (now - trimmed >= kTrimEvery) {
+      ReleaseSoundMemory();
+      SweepFinishedSounds();
+      malloc_trim(0);
+      trimmed = now;
+    }
     if (!frames.empty() && frames.front().time <= now) {
       // A picture is dropped only when the next is due too, so the last is always shown.
       const bool superseded = frames.size() > 1 && frames[1].time <= now;
@@ -122,6 +135,13 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   if (Renderer() == nullptr || path == nullptr) return -1;
   const auto started = SteadyClock::now();
 
+  // What the screens before kept ready goes before FFmpeg and its libraries come, and the
+  // allocator hands the freed pages back: otherwise both would be resident at once.
+  ReleasePictureMemory();
+  ReleaseSoundMemory();
+  ReleaseFontMemory();
+  malloc_trim(0);
+
   // The queue outlives the decoder that fills it and the hook that empties it.
   PcmQueue sound;
   const MixerFormat format = AudioDeviceOpen() ? OpenedMixerFormat() : MixerFormat{};
@@ -134,7 +154,6 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   }
 
   ReleaseMusic();  // the movie's sound takes the music stream
-  ReleasePictureMemory();
   Stats().withSound = decoder->HasAudio();
   const int soundBytesPerSecond = format.rate * format.channels * 2;
   const bool ended = Play(*decoder, sound, soundBytesPerSecond);

@@ -19,11 +19,18 @@ class PcmQueue {
   std::size_t QueuedBytes() const;
   // Bytes of sound handed to the mixer so far (silence not counted): the movie's clock.
   std::uint64_t PlayedBytes() const;
+  // Bytes the queue holds memory for: the most it ever held at once, rounded up to a power
+  // of two.
+  std::size_t CapacityBytes() const;
 
  private:
+  void Grow(std::size_t atLeast);
+
   mutable std::mutex mutex_;
-  std::vector<std::uint8_t> bytes_;
+  // A ring: the queued bytes start at head_ and may wrap round the end.
+  std::vector<std::uint8_t> ring_;
   std::size_t head_ = 0;
+  std::size_t size_ = 0;
   std::uint64_t played_ = 0;
 };
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "platform/kit.h"
@@ -22,7 +23,8 @@ constexpr int kMaxVoices = 8;
 constexpr int kMaxMixingChannels = 256;
 
 struct Effect {
-  ChunkPtr chunk;
+  ChunkPtr chunk;  // null while its memory is released: read again from path when played
+  std::string path;
   int voices = 1;
   std::deque<int> channels;  // the mixer channels it was last started on, oldest first
 };
@@ -67,7 +69,15 @@ int Start(int channel, Mix_Chunk* chunk) {
   return started;
 }
 
+ChunkPtr LoadChunk(const char* path) {
+  RWopsPtr file = OpenDataFile(path);
+  if (!file) return nullptr;
+  return ChunkPtr(Mix_LoadWAV_RW(file.release(), 1));
+}
+
 int Play(Effect& effect) {
+  if (!effect.chunk) effect.chunk = LoadChunk(effect.path.c_str());
+  if (!effect.chunk) return -1;
   Mix_Chunk* chunk = effect.chunk.get();
   std::erase_if(effect.channels, [chunk](int c) { return !PlaysOn(c, chunk); });
   int channel = -1;  // a free voice while the effect has one left
@@ -88,6 +98,15 @@ void SweepFinishedSounds() {
                 [](const ChunkPtr& chunk) { return !StillPlaying(chunk.get()); });
 }
 
+void ReleaseSoundMemory() {
+  for (auto& [handle, effect] : LoadedEffects().byHandle) {
+    if (effect.chunk && !StillPlaying(effect.chunk.get())) {
+      effect.chunk.reset();
+      effect.channels.clear();
+    }
+  }
+}
+
 void ReleaseAllSounds() {
   if (AudioDeviceOpen()) Mix_HaltChannel(-1);
   LoadedEffects().byHandle.clear();
@@ -96,7 +115,11 @@ void ReleaseAllSounds() {
 }
 
 std::size_t LiveSoundCount() {
-  return LoadedEffects().byHandle.size() + LoadedEffects().released.size();
+  const auto& byHandle = LoadedEffects().byHandle;
+  const auto inMemory = std::count_if(byHandle.begin(), byHandle.end(), [](const auto& entry) {
+    return entry.second.chunk != nullptr;
+  });
+  return static_cast<std::size_t>(inMemory) + LoadedEffects().released.size();
 }
 
 }  // namespace sdl_kit
@@ -105,13 +128,12 @@ using sdl_kit::LoadedEffects;
 
 int LoadSoundFile(const char* path, int voices, int /*flags*/) {
   if (!sdl_kit::AudioDeviceOpen() || path == nullptr) return -1;
-  sdl_kit::RWopsPtr file = sdl_kit::OpenDataFile(path);
-  if (!file) return -1;
-  sdl_kit::ChunkPtr chunk(Mix_LoadWAV_RW(file.release(), 1));
+  sdl_kit::ChunkPtr chunk = sdl_kit::LoadChunk(path);
   if (!chunk) return -1;
   const int handle = sdl_kit::NextHandle();
   LoadedEffects().byHandle.emplace(
-      handle, sdl_kit::Effect{std::move(chunk), std::clamp(voices, 1, sdl_kit::kMaxVoices), {}});
+      handle,
+      sdl_kit::Effect{std::move(chunk), path, std::clamp(voices, 1, sdl_kit::kMaxVoices), {}});
   return handle;
 }
 
@@ -128,6 +150,7 @@ int ReleaseSound(int sound) {
   if (found == LoadedEffects().byHandle.end()) return -1;
   sdl_kit::ChunkPtr chunk = std::move(found->second.chunk);
   LoadedEffects().byHandle.erase(found);
-  if (sdl_kit::StillPlaying(chunk.get())) LoadedEffects().released.push_back(std::move(chunk));
+  if (chunk && sdl_kit::StillPlaying(chunk.get()))
+    LoadedEffects().released.push_back(std::move(chunk));
   return 0;
 }

@@ -14,6 +14,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/ffmpeg_library.h"
 #include "platform/sdl/movie_screen.h"
+#include "platform/sdl/sound_effects.h"
 #include "real_kit_fixture.h"
 
 namespace {
@@ -140,6 +141,24 @@ TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
   ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);  // heard: the movie's sound hook is gone
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
+}
+
+// The movie frees the samples of effects as soon as they are not playing (one that plays as
+// it starts plays to its end over it); each is read again when the game plays it after.
+TEST_F(Movie, EffectsAreFreedWhileItPlaysAndPlayAfterIt) {
+  test_media::WriteToneWav("clear.wav", 441, 0.5, 6000);
+  test_media::WriteToneWav("idle.wav", 882, 0.5, 6000);
+  test_media::MakeMpegClip("clip.mpg", 2.5, 160, 120, true);
+  const int clear = LoadSoundFile("clear.wav", 3, -1);
+  const int idle = LoadSoundFile("idle.wav", 3, -1);
+  ASSERT_EQ(PlaySoundHandle(clear, 1, 1), 0);
+  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  EXPECT_EQ(sdl_kit::LiveSoundCount(), 0u);
+  MixCapture capture;
+  ASSERT_EQ(PlaySoundHandle(idle, 1, 1), 0);
+  EXPECT_NEAR(FrequencyHz(capture.Listen(0.2)), 882, 30);
+  ASSERT_EQ(PlaySoundHandle(clear, 1, 1), 0);
+  EXPECT_EQ(sdl_kit::LiveSoundCount(), 2u);
 }
 
 // Whether a library whose file name contains `name` is mapped into this process.

@@ -2,6 +2,7 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -78,6 +79,34 @@ TEST_F(Sound, AReleasedEffectPlaysToItsEndAndIsThenFreed) {
   }));
   EXPECT_EQ(Mix_Playing(-1), 0);
   EXPECT_EQ(ReleaseSound(click), -1);
+}
+
+// The movie frees the samples of effects that are not playing; an effect read again plays as
+// before, one that is playing meanwhile is neither cut nor freed, one whose file went stays
+// silent.
+TEST_F(Sound, EffectsWhoseMemoryWasReleasedAreReadAgainWhenPlayed) {
+  test_media::WriteToneWav("long.wav", 441, 1.0, kAmplitude);
+  test_media::WriteToneWav("beep.wav", 882, 0.5, kAmplitude);
+  test_media::WriteToneWav("gone.wav", 441, 0.5, kAmplitude);
+  const int playing = LoadSoundFile("long.wav", 3, -1);
+  const int beep = LoadSoundFile("beep.wav", 3, -1);
+  const int gone = LoadSoundFile("gone.wav", 3, -1);
+  ASSERT_EQ(PlaySoundHandle(playing, 1, 1), 0);
+  MixCapture capture;
+  sdl_kit::ReleaseSoundMemory();
+  EXPECT_EQ(sdl_kit::LiveSoundCount(), 1u);  // only the one that plays stays
+  EXPECT_NEAR(FrequencyHz(capture.Listen(0.2)), 441, 20) << "the playing effect goes on";
+  ASSERT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; }));
+
+  std::remove("gone.wav");
+  EXPECT_EQ(PlaySoundHandle(gone, 1, 1), -1);
+  ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
+  const std::vector<std::int16_t> heard = capture.Listen(0.2);
+  EXPECT_NEAR(Peak(heard), kAmplitude, kAmplitude / 10);
+  EXPECT_NEAR(FrequencyHz(heard), 882, 30);
+  EXPECT_EQ(sdl_kit::LiveSoundCount(), 2u);
+  for (int i = 0; i < 2; ++i) ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
+  EXPECT_EQ(Mix_Playing(-1), 3) << "read again, it still overlaps itself";
 }
 
 TEST_F(Sound, MusicLoopsIsReplacedAndStops) {

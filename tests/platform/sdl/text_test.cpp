@@ -14,6 +14,7 @@
 #include "platform/sdl/cp932.h"
 #include "platform/sdl/debug_console_view.h"
 #include "platform/sdl/font_locator.h"
+#include "platform/sdl/fonts.h"
 #include "platform/sdl/text_cache.h"
 #include "real_kit_fixture.h"
 
@@ -182,6 +183,29 @@ TEST_F(Text, UnchangedTextIsRenderedOnce) {
     sdl_kit::EndTextFrame();
   }
   EXPECT_EQ(sdl_kit::CachedTextCount(), 2u);
+}
+
+// The movie closes the fonts; text after it is measured and drawn as before.
+TEST_F(Text, FontsClosedForTheMovieOpenAgainAndDrawTheSame) {
+  ASSERT_EQ(SetDefaultFontSize(28), 0);
+  ASSERT_EQ(DrawTextAt(0, 0, "漢字A", MakeColor(255, 255, 255), 0), 0);
+  ASSERT_GT(sdl_kit::OpenFontCount(), 0u);
+  sdl_kit::ReleaseFontMemory();
+  EXPECT_EQ(sdl_kit::OpenFontCount(), 0u);
+
+  EXPECT_EQ(MeasureTextWidth("ABCあ", 5, 0), 3 * 14 + 28);  // a text not measured before
+  ASSERT_EQ(DrawTextAt(0, 100, "漢字A", MakeColor(255, 255, 0), 0), 0);  // not cached
+  EXPECT_EQ(sdl_kit::OpenFontCount(), 1u);
+  const auto before = ReadPixels(0, 0, 80, 30);
+  const auto after = ReadPixels(0, 100, 80, 30);
+  ASSERT_EQ(before.size(), after.size());
+  int lit = 0;
+  for (std::size_t i = 0; i < before.size(); ++i) {
+    const bool wasLit = before[i].r > 0;
+    lit += wasLit ? 1 : 0;
+    ASSERT_EQ(wasLit, after[i].r > 0) << "glyphs differ at (" << i % 80 << ", " << i / 80 << ")";
+  }
+  EXPECT_GT(lit, 50);
 }
 
 TEST_F(Text, DebugConsoleRowsAreDrawnAtTheTopLeft) {
