@@ -1,6 +1,8 @@
 // The window and frame operations of the kit: present and pace, window messages, clear.
 #include "platform/sdl/frame.h"
 
+#include <malloc.h>
+
 #include "platform/kit.h"
 #include "platform/sdl/come_forward.h"
 #include "platform/sdl/debug_console_view.h"
@@ -8,6 +10,7 @@
 #include "platform/sdl/events.h"
 #include "platform/sdl/frame_pacer.h"
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/pictures.h"
 #include "platform/sdl/sound_effects.h"
 #include "platform/sdl/text.h"
 #include "platform/sdl/video.h"
@@ -19,6 +22,8 @@ struct FrameState {
   FrameRecorder recorder;
   FramePacer pacer;
   std::uint64_t presented = 0;
+  std::size_t picturesDecoded = 0;
+  int framesSinceDecoding = -1;  // -1: nothing to hand back
 };
 
 FrameState& CurrentFrame() {
@@ -127,10 +132,33 @@ int SetCursorVisible(int visible) {
   return 0;
 }
 
+namespace sdl_kit {
+namespace {
+
+// Decoding a screen's pictures needs room for their pixels for a moment; once they are
+// textures, the allocator would keep that room for good. Two frames after the last decode
+// it is handed back to the system.
+void HandBackDecodingRoom() {
+  constexpr int kFramesAfterDecoding = 2;
+  FrameState& frame = CurrentFrame();
+  if (PicturesDecoded() != frame.picturesDecoded) {
+    frame.picturesDecoded = PicturesDecoded();
+    frame.framesSinceDecoding = 0;
+  } else if (frame.framesSinceDecoding >= 0 &&
+             ++frame.framesSinceDecoding >= kFramesAfterDecoding) {
+    malloc_trim(0);
+    frame.framesSinceDecoding = -1;
+  }
+}
+
+}  // namespace
+}  // namespace sdl_kit
+
 int FlipScreen() {
   if (sdl_kit::Renderer() == nullptr) return -1;
   sdl_kit::ShowWindowOnce();
   sdl_kit::PresentScreen();
+  sdl_kit::HandBackDecodingRoom();
   sdl_kit::SweepFinishedSounds();
   sdl_kit::WaitForNextFrame();
   return 0;
