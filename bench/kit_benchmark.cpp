@@ -493,15 +493,21 @@ void MeasureMovie(const char* path) {
     std::printf("    %5.2f MB %s\n", mb, file.c_str());
 }
 
-// The kit started with nothing else loaded, then only the movie at path, runs times.
-int MovieOnly(const char* path, int runs) {
+// The kit started as the game starts it; false (and said) when it cannot start.
+bool StartKit() {
   SetWindowCaption("Vorn Quiz benchmark");
   if (KitInit() != 0) {
     std::fprintf(stderr, "the kit cannot start\n");
-    return 1;
+    return false;
   }
   ChangeWindowMode(1);
   SelectDrawTarget(-2);
+  return true;
+}
+
+// The kit started with nothing else loaded, then only the movie at path, runs times.
+int MovieOnly(const char* path, int runs) {
+  if (!StartKit()) return 1;
   const Memory start = ReadMemory();
   std::printf("before the movie: Rss %.1f MB, Anonymous %.1f MB\n", start.rssMb, start.anonMb);
   for (int run = 0; run < runs; ++run) MeasureMovie(path);
@@ -534,13 +540,7 @@ int main(int argc, char** argv) {
   std::printf("start to first drawn frame (warm, median of 5): %.0f ms, %.0f ms of CPU\n",
               Median(starts), Median(startCpu));
 
-  SetWindowCaption("Vorn Quiz benchmark");
-  if (KitInit() != 0) {
-    std::fprintf(stderr, "the kit cannot start\n");
-    return 1;
-  }
-  ChangeWindowMode(1);
-  SelectDrawTarget(-2);
+  if (!StartKit()) return 1;
   {
     // The share of a still screen without music, to tell the frame loop from the mixer.
     const Screen title = Screens()[0];
