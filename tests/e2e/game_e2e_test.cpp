@@ -16,6 +16,7 @@
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
 #include "shell/save_data.h"
+#include "support/quiz_stages.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -34,18 +35,6 @@ struct Box {
   int CentreY() const { return y + h / 2; }
 };
 
-// The choice boxes of stages 1 to 4.
-const std::vector<Box> kChoiceBoxes[4] = {
-    {{70, 225, 250, 187}, {320, 225, 250, 187}},
-    {{50, 255, 180, 135}, {230, 255, 180, 135}, {410, 255, 180, 135}},
-    {{140, 185, 180, 135}, {320, 185, 180, 135}, {140, 320, 180, 135}, {320, 320, 180, 135}},
-    {{50, 185, 180, 135},
-     {230, 185, 180, 135},
-     {410, 185, 180, 135},
-     {50, 320, 180, 135},
-     {230, 320, 180, 135},
-     {410, 320, 180, 135}},
-};
 const Box kStageButtons[4] = {
     {70, 55, 150, 100}, {395, 110, 150, 100}, {155, 290, 150, 100}, {432, 323, 150, 100}};
 
@@ -70,9 +59,9 @@ bool Covered(const Screenshot& s, Rgb overlay) {
 // Boxes whose centre shows the right (green) picture.
 std::vector<int> RightBoxes(const Screenshot& s, int stage) {
   std::vector<int> found;
-  for (std::size_t k = 0; k < kChoiceBoxes[stage - 1].size(); ++k) {
-    const Box& b = kChoiceBoxes[stage - 1][k];
-    if (s.RegionIs(b.CentreX() - 3, b.CentreY() - 3, 6, 6, fixture::kRightChoice)) {
+  const std::vector<TestBox>& boxes = LayoutOf(stage).boxes;
+  for (std::size_t k = 0; k < boxes.size(); ++k) {
+    if (s.RegionIs(boxes[k].MidX() - 3, boxes[k].MidY() - 3, 6, 6, fixture::kRightChoice)) {
       found.push_back(static_cast<int>(k));
     }
   }
@@ -111,6 +100,7 @@ class GameE2E : public testing::Test {
 
   void Click(int x, int y) { x_.Click(window_, x, y); }
   void Click(const Box& b) { Click(b.CentreX(), b.CentreY()); }
+  void Click(const TestBox& b) { Click(b.MidX(), b.MidY()); }
 
   void WriteSave(const SaveData& save) {
     const auto bytes = save.ToBytes();
@@ -142,7 +132,7 @@ class GameE2E : public testing::Test {
         "a question with one green picture");
     const auto right = RightBoxes(shot, stage);
     ASSERT_EQ(right.size(), 1u) << "question " << question;
-    Click(kChoiceBoxes[stage - 1][right[0]]);
+    Click(LayoutOf(stage).boxes[right[0]]);
     WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); },
             "the right mark");
   }
@@ -221,7 +211,7 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
   const Screenshot shot = WaitFor(
       [](const Screenshot& s) { return InQuiz(s) && RightBoxes(s, 1).size() == 1; }, "a question");
   const int wrong = 1 - RightBoxes(shot, 1).at(0);
-  Click(kChoiceBoxes[0][wrong]);
+  Click(LayoutOf(1).boxes[wrong]);
   WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kWrongMark); }, "the wrong mark");
   WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); },
           "the game-over screen");
@@ -256,7 +246,7 @@ TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
       "the title button under a question that cannot be read");
   EXPECT_TRUE(RightBoxes(quiz, 1).empty()) << "no choices to click";
   EXPECT_FALSE(Covered(quiz, fixture::kGameOver)) << "not the game-over screen itself";
-  Click(kChoiceBoxes[0][0]);  // nothing to answer
+  Click(LayoutOf(1).boxes[0]);  // nothing to answer
   Click(13 + 100, 420 + 35);
   WaitFor(OnTitle, "the title");
   EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == saved) << "nothing was written";

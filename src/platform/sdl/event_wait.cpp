@@ -91,10 +91,6 @@ bool PumpOwed(const DisplayConnection& connection) {
   return EventWaitState().expected || HasQueuedEvents(connection);
 }
 
-bool InputWaiting() {
-  return Mouse().HasQueuedButtonChange() || CloseRequested();
-}
-
 // Sleeps on the X connection and the queue's bell until either has something or `left` has
 // passed; true if something came.
 bool PollConnection(const DisplayConnection& connection, SteadyClock::duration left) {

@@ -113,6 +113,10 @@ bool CloseRequested() {
   return EventQueueState().closeRequested;
 }
 
+bool InputWaiting() {
+  return Mouse().HasQueuedButtonChange() || CloseRequested();
+}
+
 void ResetEvents() {
   EventQueueState() = EventState{};
 }

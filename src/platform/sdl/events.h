@@ -17,6 +17,9 @@ void HandleQueuedEvents();
 // restored or closed.
 void WaitWhileMinimised();
 bool CloseRequested();
+// A button pressed or released and not yet seen by the game, or the window closed: the next
+// frame starts now rather than when it is due, so a click is answered at once.
+bool InputWaiting();
 // How often the window system was asked for events since KitInit (tests, benchmark).
 std::uint64_t WindowSystemReads();
 // A fresh start at KitInit: nothing closed, the mouse up at (0, 0).

@@ -30,12 +30,6 @@ FrameState& CurrentFrame() {
   return KitState<FrameState>();
 }
 
-// A button pressed or released and not yet seen by the game, or the window closed: the
-// next frame starts now rather than when it is due, so a click is answered at once.
-bool InputWaiting() {
-  return Mouse().HasQueuedButtonChange() || CloseRequested();
-}
-
 // Sleeps until the next frame is due, waking for input. Without any, nothing runs meanwhile.
 void WaitForNextFrame() {
   // The frame after the one that saw a button released draws the game's answer to the
