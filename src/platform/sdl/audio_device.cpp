@@ -12,6 +12,9 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
+// Nobody hears the dummy driver, so nothing is lost by mixing four times as much at a time,
+// and its thread wakes a quarter as often while music plays.
+constexpr int kSilentBufferFrames = 4096;
 constexpr int kMixingChannels = 32;
 
 struct Device {
@@ -24,9 +27,12 @@ Device& AudioDeviceState() {
   return KitState<Device>();
 }
 
-bool TryOpen() {
+bool TryOpen(int bufferFrames) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, kBufferFrames) == 0) return true;
+  if (Mix_OpenAudio(kRate, AUDIO_S16SYS, kChannels, bufferFrames) == 0) {
+    AudioDeviceState().format.blockFrames = bufferFrames;
+    return true;
+  }
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   return false;
 }
@@ -37,11 +43,11 @@ SoundOutput OpenAudioDevice() {
   if (AudioDeviceState().open) return AudioDeviceState().output;
   SilenceAlsaMessages();
   Mix_Init(MIX_INIT_OGG);
-  bool open = TryOpen();
+  bool open = TryOpen(kBufferFrames);
   const bool fellBack = !open;
   if (!open) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    open = TryOpen();
+    open = TryOpen(kSilentBufferFrames);
     SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // the next KitInit tries the real device again
   }
   if (!open) {

@@ -7,6 +7,8 @@ namespace sdl_kit {
 struct MixerFormat {
   int rate = 0;
   int channels = 0;  // samples are signed 16-bit in the machine's byte order
+  // What the mixer takes at a time: its position moves in such steps.
+  int blockFrames = 0;
 };
 
 enum class SoundOutput {

@@ -9,15 +9,19 @@ namespace sdl_kit {
 
 class MovieClock {
  public:
-  // audio: the queue the mixer plays the sound track from, or null for the wall clock.
-  MovieClock(const PcmQueue* audio, int bytesPerSecond);
+  // audio: the queue the mixer plays the sound track from, or null for the wall clock;
+  // blockSeconds: how much sound the mixer takes at a time.
+  MovieClock(const PcmQueue* audio, int bytesPerSecond, double blockSeconds,
+             SteadyClock::time_point start = SteadyClock::now());
 
   // Seconds since the movie started.
-  double Now();
+  double Now(SteadyClock::time_point now = SteadyClock::now());
 
  private:
   const PcmQueue* audio_;
   double bytesPerSecond_;
+  double step_;
+  double stalled_;
   SteadyClock::time_point start_;
   double lastAudio_ = -1.0;
   SteadyClock::time_point lastAudioChange_;

@@ -77,10 +77,12 @@ bool Nap(double seconds) {
 }
 
 // Plays an opened movie; false when the window was closed meanwhile.
-bool Play(MovieDecoder& decoder, PcmQueue& sound, int soundBytesPerSecond) {
+bool Play(MovieDecoder& decoder, PcmQueue& sound, const MixerFormat& format) {
+  const int soundBytesPerSecond = format.rate * format.channels * 2;
+  const double blockSeconds = format.rate > 0 ? double(format.blockFrames) / format.rate : 0.0;
   std::optional<MovieSoundHook> hook;
   if (decoder.HasAudio()) hook.emplace(sound);
-  MovieClock clock(decoder.HasAudio() ? &sound : nullptr, soundBytesPerSecond);
+  MovieClock clock(decoder.HasAudio() ? &sound : nullptr, soundBytesPerSecond, blockSeconds);
   MovieScreen screen;
   MovieScreen::ShowBlack();
 
@@ -155,8 +157,7 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
 
   ReleaseMusic();  // the movie's sound takes the music stream
   Stats().withSound = decoder->HasAudio();
-  const int soundBytesPerSecond = format.rate * format.channels * 2;
-  const bool ended = Play(*decoder, sound, soundBytesPerSecond);
+  const bool ended = Play(*decoder, sound, format);
 
   // Clicks made during the movie do not reach the screen after it.
   Mouse().Reset(Mouse().ButtonsAfterQueue());
