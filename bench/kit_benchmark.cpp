@@ -595,7 +595,9 @@ int main(int argc, char** argv) {
         DrawImageStretched(65, 28, 291, 197, h[photo], 0);
       };
       const Screen shown{"detail", detail.files, drawDetail};
-      for (int i = 0; i < 3; ++i) Pass(shown, handles, false);
+      // Half a second on the detail view first, as a player looks before clicking: the room
+      // its own decode took goes back meanwhile and is not charged to the enlarged view.
+      for (int i = 0; i < 30; ++i) Pass(shown, handles, false);
       const Screen enlarged{"enlarged", detail.files, [photo](const std::vector<int>& h, bool) {
                               DrawImage(0, 0, h[0], 0);
                               DrawImage(0, 0, h[photo], 1);
