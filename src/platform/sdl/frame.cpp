@@ -99,6 +99,10 @@ std::uint64_t PresentedFrameCount() {
   return CurrentFrame().presented;
 }
 
+SDL_Rect LastDrawnArea() {
+  return CurrentFrame().recorder.LastDrawnArea();
+}
+
 void ResetFramePacing() {
   CurrentFrame().pacer = FramePacer(DisplayRefreshHz());
   CurrentFrame().recorder.RequestRedraw();

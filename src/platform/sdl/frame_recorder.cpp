@@ -1,5 +1,8 @@
 #include "platform/sdl/frame_recorder.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace sdl_kit {
 
 SharedTexture ShareTexture(SDL_Texture* texture) {
@@ -36,7 +39,80 @@ bool HidesWholeOutput(const DrawCommand& c, SDL_Renderer* renderer) {
          c.target.y + c.target.h >= outputH;
 }
 
+// Drawing only a part of the output is the same as drawing all of it where the output keeps
+// its pixels from one present to the next and no copy is scaled (a scaled copy clipped may
+// round its edges differently).
+bool KeepsPixelsUnscaled(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0) {
+    return false;
+  }
+  int logicalW = 0, logicalH = 0, outputW = 0, outputH = 0;
+  float scaleX = 0, scaleY = 0;
+  SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
+  SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+  return SDL_GetRendererOutputSize(renderer, &outputW, &outputH) == 0 && logicalW == outputW &&
+         logicalH == outputH && scaleX == 1.0f && scaleY == 1.0f;
+}
+
+bool CopiedAtOwnSize(const DrawCommand& c) {
+  int w = 0, h = 0;
+  return SDL_QueryTexture(c.texture.get(), nullptr, nullptr, &w, &h) == 0 && w == c.target.w &&
+         h == c.target.h;
+}
+
+void AddToArea(SDL_Rect& area, const SDL_Rect& more) {
+  if (SDL_RectEmpty(&more)) return;
+  if (SDL_RectEmpty(&area)) {
+    area = more;
+  } else {
+    SDL_UnionRect(&area, &more, &area);
+  }
+}
+
 }  // namespace
+
+// The union of what the commands that differ cover, or nothing when the frame is better
+// drawn whole: the output would not show a part drawn alone the same, or most of it changed.
+std::optional<SDL_Rect> FrameRecorder::ChangedArea(SDL_Renderer* renderer) const {
+  constexpr int kWholeFrameShare = 2;  // a change over half the output: draw it all
+  if (!KeepsPixelsUnscaled(renderer)) return std::nullopt;
+  const std::size_t common = std::min(frame_.size(), shown_.size());
+  std::size_t head = 0;
+  while (head < common && frame_[head] == shown_[head]) ++head;
+  std::size_t tail = 0;
+  while (tail < common - head &&
+         frame_[frame_.size() - 1 - tail] == shown_[shown_.size() - 1 - tail]) {
+    ++tail;
+  }
+  SDL_Rect area{};
+  for (std::size_t i = head; i < shown_.size() - tail; ++i) AddToArea(area, shown_[i].target);
+  for (std::size_t i = head; i < frame_.size() - tail; ++i) AddToArea(area, frame_[i].target);
+  int outputW = 0, outputH = 0;
+  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+  const SDL_Rect output{0, 0, outputW, outputH};
+  if (!SDL_IntersectRect(&area, &output, &area)) return SDL_Rect{};
+  if (area.w * area.h * kWholeFrameShare > outputW * outputH) return std::nullopt;
+  for (const DrawCommand& c : frame_) {
+    if (SDL_HasIntersection(&c.target, &area) && !CopiedAtOwnSize(c)) return std::nullopt;
+  }
+  return area;
+}
+
+void FrameRecorder::DrawArea(SDL_Renderer* renderer, const SDL_Rect& area) {
+  lastDrawn_ = area;
+  if (SDL_RectEmpty(&area)) return;
+  SDL_RenderSetClipRect(renderer, &area);
+  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderFillRect(renderer, &area);
+  for (const DrawCommand& c : frame_) {
+    if (!SDL_HasIntersection(&c.target, &area)) continue;
+    SDL_SetTextureBlendMode(c.texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(renderer, c.texture.get(), nullptr, &c.target);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}
 
 void FrameRecorder::DrawPending(SDL_Renderer* renderer) {
   if (frameCleared_ && !clearSent_ && sent_ == 0 && !frame_.empty() &&
@@ -62,7 +138,16 @@ bool FrameRecorder::Present(SDL_Renderer* renderer) {
   const bool unchanged =
       !redraw_ && shownKnown_ && frameCleared_ && nothingSent && frame_ == shown_;
   if (!unchanged) {
-    DrawPending(renderer);
+    const std::optional<SDL_Rect> changed = !redraw_ && shownKnown_ && frameCleared_ && nothingSent
+                                                ? ChangedArea(renderer)
+                                                : std::nullopt;
+    if (changed) {
+      DrawArea(renderer, *changed);
+    } else {
+      DrawPending(renderer);
+      lastDrawn_ = SDL_Rect{0, 0, 0, 0};
+      SDL_GetRendererOutputSize(renderer, &lastDrawn_.w, &lastDrawn_.h);
+    }
     SDL_RenderPresent(renderer);
     // A frame drawn over the last one, without a clear, is not described by its list.
     shownKnown_ = frameCleared_;

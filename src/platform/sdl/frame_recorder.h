@@ -1,6 +1,8 @@
 // A frame's drawing kept as a list of commands until it is presented. A frame whose list is
 // the same as the one on screen is neither drawn nor presented again: a still screen costs
-// only the scene's own work. Pictures and text images never change once made, so a command
+// only the scene's own work. Where the renderer draws into the window's own pixels (the
+// software renderer, unscaled), a frame that differs in a small part is drawn again only
+// there. Pictures and text images never change once made, so a command
 // names what it draws by its texture (held, so the texture cannot be replaced by another at
 // the same address while the list on screen uses it) and, for a texture whose pixels are
 // replaced (a movie's), a version.
@@ -10,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace sdl_kit {
@@ -43,8 +46,13 @@ class FrameRecorder {
   void RequestRedraw() { redraw_ = true; }
   // Drops every texture it holds (before the renderer goes).
   void Forget();
+  // The part of the output the last present drew (in output pixels).
+  SDL_Rect LastDrawnArea() const { return lastDrawn_; }
 
  private:
+  std::optional<SDL_Rect> ChangedArea(SDL_Renderer* renderer) const;
+  void DrawArea(SDL_Renderer* renderer, const SDL_Rect& area);
+
   std::vector<DrawCommand> frame_;
   bool frameCleared_ = false;
   std::size_t sent_ = 0;  // commands of frame_ already sent
@@ -52,6 +60,7 @@ class FrameRecorder {
   std::vector<DrawCommand> shown_;
   bool shownKnown_ = false;  // shown_ describes the screen (the frame began with a clear)
   bool redraw_ = true;
+  SDL_Rect lastDrawn_{};
 };
 
 }  // namespace sdl_kit

@@ -117,6 +117,83 @@ TEST_F(Presenting, EveryChangeIsPresented) {
   }
 }
 
+// A frame that differs from the one on screen in a part is drawn again only there, and looks
+// exactly as if drawn whole.
+TEST_F(Presenting, AFrameChangedInAPartIsDrawnOnlyThereAndLooksAsIfDrawnWhole) {
+  struct Change {
+    const char* what;
+    std::function<void()> draw;
+    SDL_Rect area;  // drawn again; empty: somewhere small, its size is the text's
+  };
+  const Change changes[] = {
+      {"a mark over the photograph",
+       [&] {
+         DrawScene(0);
+         DrawImage(20, 20, board_, 1);
+       },
+       {20, 20, 60, 40}},
+      {"the translucent board moved by a pixel", [&] { DrawScene(1); }, {0, 300, 61, 40}},
+      {"a picture under the board changed",
+       [&] {
+         DrawImage(0, 0, photo_, 0);
+         DrawImageStretched(200, 100, 280, 160, photo_, 0);
+         DrawImageStretched(10, 290, 90, 350, photo_, 0);
+         DrawImage(0, 300, board_, 1);
+         DrawTextAt(10, 200, "はどれでしょう？", MakeColor(255, 255, 255), 0);
+       },
+       {10, 290, 80, 60}},
+      {"another text",
+       [&] {
+         DrawImage(0, 0, photo_, 0);
+         DrawImageStretched(200, 100, 280, 160, photo_, 0);
+         DrawImage(0, 300, board_, 1);
+         DrawTextAt(10, 200, "第2問", MakeColor(255, 255, 255), 0);
+       },
+       {}},
+  };
+  for (const Change& change : changes) {
+    PresentsOver(3, 0);
+    Pass(change.draw);
+    ASSERT_EQ(FlipScreen(), 0);
+    const SDL_Rect drawn = sdl_kit::LastDrawnArea();
+    const std::vector<Rgba> inPart = ReadPixels(0, 0, 640, 480);
+    ASSERT_EQ(ProcessMessages(), 0);
+    ASSERT_EQ(ClearDrawScreen(), 0);
+    change.draw();
+    sdl_kit::RedrawWindow();
+    ASSERT_EQ(FlipScreen(), 0);
+    const SDL_Rect whole = sdl_kit::LastDrawnArea();
+    EXPECT_EQ(whole.w * whole.h, 640 * 480) << change.what;
+    EXPECT_TRUE(inPart == ReadPixels(0, 0, 640, 480)) << change.what;
+    if (SDL_RectEmpty(&change.area)) {
+      EXPECT_TRUE(drawn.y <= 200 && drawn.y + drawn.h > 200 && drawn.w * drawn.h < 640 * 100)
+          << change.what << ": " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+    } else {
+      EXPECT_TRUE(SDL_RectEquals(&drawn, &change.area))
+          << change.what << ": " << drawn.x << "," << drawn.y << " " << drawn.w << "x" << drawn.h;
+    }
+  }
+}
+
+// Most of the screen changed, or a picture is stretched larger where the change is: the
+// frame is drawn whole.
+TEST_F(Presenting, AFrameChangedMostlyOrOverAStretchedPictureIsDrawnWhole) {
+  const std::function<void()> changes[] = {
+      [&] { DrawImageStretched(0, 0, 640, 480, photo_, 0); },
+      [&] {
+        DrawScene(0);
+        DrawImageStretched(400, 300, 600, 450, photo_, 0);
+      },
+  };
+  for (const auto& change : changes) {
+    PresentsOver(3, 0);
+    Pass(change);
+    ASSERT_EQ(FlipScreen(), 0);
+    const SDL_Rect drawn = sdl_kit::LastDrawnArea();
+    EXPECT_EQ(drawn.w * drawn.h, 640 * 480);
+  }
+}
+
 TEST_F(Presenting, TheDebugConsoleIsPartOfTheFrame) {
   PresentsOver(5, 0);
   PrintDebugText("read error\n");
