@@ -103,9 +103,18 @@ void FrameRecorder::DrawArea(SDL_Renderer* renderer, const SDL_Rect& area) {
   lastDrawn_ = area;
   if (SDL_RectEmpty(&area)) return;
   SDL_RenderSetClipRect(renderer, &area);
-  SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-  SDL_RenderFillRect(renderer, &area);
+  auto first = std::find_if(frame_.begin(), frame_.end(), [&area](const DrawCommand& c) {
+    return SDL_HasIntersection(&c.target, &area);
+  });
+  SDL_Rect covered{};
+  const bool backdrop = first != frame_.end() && !first->blend &&
+                        SDL_IntersectRect(&first->target, &area, &covered) &&
+                        SDL_RectEquals(&covered, &area);
+  if (!backdrop) {  // the frame starts on black
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer, &area);
+  }
   for (const DrawCommand& c : frame_) {
     if (!SDL_HasIntersection(&c.target, &area)) continue;
     SDL_SetTextureBlendMode(c.texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
