@@ -28,31 +28,50 @@ void FrameRecorder::Copy(DrawCommand command) {
 
 namespace {
 
-// An opaque copy over the whole output leaves nothing of a clear before it (a full-screen
-// backdrop, where the window has no letterbox): the clear can be left out.
-bool HidesWholeOutput(const DrawCommand& c, SDL_Renderer* renderer) {
+// The output, when the drawing space fills it (no letterbox).
+std::optional<SDL_Rect> OutputWithoutLetterbox(SDL_Renderer* renderer) {
   int logicalW = 0, logicalH = 0, outputW = 0, outputH = 0;
   SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
-  if (c.blend || SDL_GetRendererOutputSize(renderer, &outputW, &outputH) != 0) return false;
-  const bool noLetterbox = logicalW == outputW && logicalH == outputH;
-  return noLetterbox && c.target.x <= 0 && c.target.y <= 0 && c.target.x + c.target.w >= outputW &&
-         c.target.y + c.target.h >= outputH;
+  if (SDL_GetRendererOutputSize(renderer, &outputW, &outputH) != 0 || logicalW != outputW ||
+      logicalH != outputH) {
+    return std::nullopt;
+  }
+  return SDL_Rect{0, 0, outputW, outputH};
+}
+
+// An opaque copy over the whole of area leaves nothing of what was drawn there before it.
+bool CoversOpaquely(const DrawCommand& c, const SDL_Rect& area) {
+  SDL_Rect covered{};
+  return !c.blend && SDL_IntersectRect(&c.target, &area, &covered) &&
+         SDL_RectEquals(&covered, &area);
+}
+
+// A full-screen backdrop, where the window has no letterbox: the clear before it can be left
+// out.
+bool HidesWholeOutput(const DrawCommand& c, SDL_Renderer* renderer) {
+  const std::optional<SDL_Rect> output = OutputWithoutLetterbox(renderer);
+  return output && CoversOpaquely(c, *output);
 }
 
 // Drawing only a part of the output is the same as drawing all of it where the output keeps
 // its pixels from one present to the next and no copy is scaled (a scaled copy clipped may
-// round its edges differently).
-bool KeepsPixelsUnscaled(SDL_Renderer* renderer) {
+// round its edges differently). The output, then.
+std::optional<SDL_Rect> OutputKeptUnscaled(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0) {
-    return false;
-  }
-  int logicalW = 0, logicalH = 0, outputW = 0, outputH = 0;
   float scaleX = 0, scaleY = 0;
-  SDL_RenderGetLogicalSize(renderer, &logicalW, &logicalH);
   SDL_RenderGetScale(renderer, &scaleX, &scaleY);
-  return SDL_GetRendererOutputSize(renderer, &outputW, &outputH) == 0 && logicalW == outputW &&
-         logicalH == outputH && scaleX == 1.0f && scaleY == 1.0f;
+  if (SDL_GetRendererInfo(renderer, &info) != 0 || std::strcmp(info.name, "software") != 0 ||
+      scaleX != 1.0f || scaleY != 1.0f) {
+    return std::nullopt;
+  }
+  return OutputWithoutLetterbox(renderer);
+}
+
+// The blend mode is taken when the copy is queued, so one texture can be drawn opaque in one
+// place and blended in another.
+void Send(SDL_Renderer* renderer, const DrawCommand& c) {
+  SDL_SetTextureBlendMode(c.texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  SDL_RenderCopy(renderer, c.texture.get(), nullptr, &c.target);
 }
 
 bool CopiedAtOwnSize(const DrawCommand& c) {
@@ -76,7 +95,8 @@ void AddToArea(SDL_Rect& area, const SDL_Rect& more) {
 // drawn whole: the output would not show a part drawn alone the same, or most of it changed.
 std::optional<SDL_Rect> FrameRecorder::ChangedArea(SDL_Renderer* renderer) const {
   constexpr int kWholeFrameShare = 2;  // a change over half the output: draw it all
-  if (!KeepsPixelsUnscaled(renderer)) return std::nullopt;
+  const std::optional<SDL_Rect> output = OutputKeptUnscaled(renderer);
+  if (!output) return std::nullopt;
   const std::size_t common = std::min(frame_.size(), shown_.size());
   std::size_t head = 0;
   while (head < common && frame_[head] == shown_[head]) ++head;
@@ -88,11 +108,8 @@ std::optional<SDL_Rect> FrameRecorder::ChangedArea(SDL_Renderer* renderer) const
   SDL_Rect area{};
   for (std::size_t i = head; i < shown_.size() - tail; ++i) AddToArea(area, shown_[i].target);
   for (std::size_t i = head; i < frame_.size() - tail; ++i) AddToArea(area, frame_[i].target);
-  int outputW = 0, outputH = 0;
-  SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
-  const SDL_Rect output{0, 0, outputW, outputH};
-  if (!SDL_IntersectRect(&area, &output, &area)) return SDL_Rect{};
-  if (area.w * area.h * kWholeFrameShare > outputW * outputH) return std::nullopt;
+  if (!SDL_IntersectRect(&area, &*output, &area)) return SDL_Rect{};
+  if (area.w * area.h * kWholeFrameShare > output->w * output->h) return std::nullopt;
   for (const DrawCommand& c : frame_) {
     if (SDL_HasIntersection(&c.target, &area) && !CopiedAtOwnSize(c)) return std::nullopt;
   }
@@ -106,19 +123,13 @@ void FrameRecorder::DrawArea(SDL_Renderer* renderer, const SDL_Rect& area) {
   auto first = std::find_if(frame_.begin(), frame_.end(), [&area](const DrawCommand& c) {
     return SDL_HasIntersection(&c.target, &area);
   });
-  SDL_Rect covered{};
-  const bool backdrop = first != frame_.end() && !first->blend &&
-                        SDL_IntersectRect(&first->target, &area, &covered) &&
-                        SDL_RectEquals(&covered, &area);
-  if (!backdrop) {  // the frame starts on black
+  if (first == frame_.end() || !CoversOpaquely(*first, area)) {  // the frame starts on black
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer, &area);
   }
   for (const DrawCommand& c : frame_) {
-    if (!SDL_HasIntersection(&c.target, &area)) continue;
-    SDL_SetTextureBlendMode(c.texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, c.texture.get(), nullptr, &c.target);
+    if (SDL_HasIntersection(&c.target, &area)) Send(renderer, c);
   }
   SDL_RenderSetClipRect(renderer, nullptr);
 }
@@ -133,13 +144,7 @@ void FrameRecorder::DrawPending(SDL_Renderer* renderer) {
     SDL_RenderClear(renderer);
     clearSent_ = true;
   }
-  for (; sent_ < frame_.size(); ++sent_) {
-    const DrawCommand& c = frame_[sent_];
-    // The blend mode is taken when the copy is queued, so one texture can be drawn opaque
-    // in one place and blended in another.
-    SDL_SetTextureBlendMode(c.texture.get(), c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, c.texture.get(), nullptr, &c.target);
-  }
+  for (; sent_ < frame_.size(); ++sent_) Send(renderer, frame_[sent_]);
 }
 
 bool FrameRecorder::Present(SDL_Renderer* renderer) {
