@@ -5,10 +5,15 @@
 namespace sdl_kit {
 
 struct MixerFormat {
+  static constexpr int kBytesPerSample = 2;  // signed 16-bit, in the machine's byte order
+
   int rate = 0;
-  int channels = 0;  // samples are signed 16-bit in the machine's byte order
+  int channels = 0;
   // What the mixer takes at a time: its position moves in such steps.
   int blockFrames = 0;
+
+  int BytesPerSecond() const { return rate * channels * kBytesPerSample; }
+  double BlockSeconds() const { return rate > 0 ? static_cast<double>(blockFrames) / rate : 0.0; }
 };
 
 enum class SoundOutput {

@@ -8,6 +8,7 @@ namespace {
 // The mixer's position moves a block at a time (about 23 ms on a sound device); the wall
 // clock fills in up to this many blocks between two moves.
 constexpr double kBlocksToFillIn = 2.0;
+constexpr double kLeastFillIn = 0.05;
 // A position that has not moved for this long (and three blocks) while sound is queued
 // means no device plays it (or the mixer stalled): the wall clock takes over rather than the
 // movie freezing.
@@ -20,7 +21,7 @@ MovieClock::MovieClock(const PcmQueue* audio, int bytesPerSecond, double blockSe
                        SteadyClock::time_point start)
     : audio_(audio),
       bytesPerSecond_(bytesPerSecond > 0 ? bytesPerSecond : 1),
-      step_(std::max(0.05, kBlocksToFillIn * blockSeconds)),
+      step_(std::max(kLeastFillIn, kBlocksToFillIn * blockSeconds)),
       stalled_(std::max(kStalled, kStalledBlocks * blockSeconds)),
       start_(start),
       lastAudioChange_(start_) {}

@@ -9,7 +9,7 @@ namespace {
 // The start code of an MPEG program stream's pack header.
 constexpr std::uint8_t kMpegPackStart[] = {0x00, 0x00, 0x01, 0xBA};
 
-constexpr int kBytesPerSample = 2;  // signed 16-bit
+constexpr int kBytesPerSample = MixerFormat::kBytesPerSample;
 // Sound that starts later than this after the pictures is taken to start with them; a
 // damaged time stamp must not turn into minutes of silence.
 constexpr double kMaxLeadSilence = 10.0;
@@ -119,7 +119,7 @@ bool MovieDecoder::OpenStreams(MixerFormat audioFormat) {
 }
 
 double MovieDecoder::AudioSeconds() const {
-  const int bytesPerSecond = audioFormat_.rate * audioFormat_.channels * kBytesPerSample;
+  const int bytesPerSecond = audioFormat_.BytesPerSecond();
   return bytesPerSecond > 0 ? static_cast<double>(audioBytes_) / bytesPerSecond : 0.0;
 }
 

@@ -78,11 +78,11 @@ bool Nap(double seconds) {
 
 // Plays an opened movie; false when the window was closed meanwhile.
 bool Play(MovieDecoder& decoder, PcmQueue& sound, const MixerFormat& format) {
-  const int soundBytesPerSecond = format.rate * format.channels * 2;
-  const double blockSeconds = format.rate > 0 ? double(format.blockFrames) / format.rate : 0.0;
+  const int soundBytesPerSecond = format.BytesPerSecond();
   std::optional<MovieSoundHook> hook;
   if (decoder.HasAudio()) hook.emplace(sound);
-  MovieClock clock(decoder.HasAudio() ? &sound : nullptr, soundBytesPerSecond, blockSeconds);
+  MovieClock clock(decoder.HasAudio() ? &sound : nullptr, soundBytesPerSecond,
+                   format.BlockSeconds());
   MovieScreen screen;
   MovieScreen::ShowBlack();
 
