@@ -26,43 +26,60 @@ constexpr std::array<const char*, kLibraries> kSonames = {
 struct Loaded {
   std::array<void*, kLibraries> handles{};
   FfmpegApi api;
-  bool open = false;
 };
 
 Loaded& LoadedFfmpeg() {
   return KitState<Loaded>();
 }
 
+// Resolves the functions of the libraries that are open; false when one is missing.
 bool Resolve(FfmpegApi& api) {
   bool all = true;
-#define VORN_FFMPEG_RESOLVE(library, name)                                                        \
-  api.name = reinterpret_cast<decltype(api.name)>(dlsym(LoadedFfmpeg().handles[library], #name)); \
-  all = all && api.name != nullptr;
+#define VORN_FFMPEG_RESOLVE(library, name)                                 \
+  if (void* handle = LoadedFfmpeg().handles[library]; handle != nullptr) { \
+    api.name = reinterpret_cast<decltype(api.name)>(dlsym(handle, #name)); \
+    all = all && api.name != nullptr;                                      \
+  }
   VORN_FFMPEG_FUNCTIONS(VORN_FFMPEG_RESOLVE)
 #undef VORN_FFMPEG_RESOLVE
   return all;
 }
 
-}  // namespace
-
-bool OpenFfmpeg() {
-  if (LoadedFfmpeg().open) return true;
-  // libavformat brings GnuTLS for network streams, and GnuTLS sets itself up as it loads
-  // (random generator, CPU features, system settings): a megabyte that a movie read from a
-  // file never needs. FFmpeg initialises it itself before any secure connection.
-  setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
-  for (int i = 0; i < kLibraries; ++i) {
+// Opens the libraries up to and including last, those not open yet.
+bool OpenUpTo(Library last) {
+  Loaded& loaded = LoadedFfmpeg();
+  if (loaded.handles[last] != nullptr) return true;
+  for (int i = 0; i <= last; ++i) {
+    if (loaded.handles[i] != nullptr) continue;
     // Lazy binding: of the thousands of functions these libraries and theirs import, the
     // movie calls few; resolving them all up front costs time and memory.
-    LoadedFfmpeg().handles[i] = dlopen(kSonames[i], RTLD_LAZY | RTLD_LOCAL);
-    if (LoadedFfmpeg().handles[i] == nullptr) {
+    loaded.handles[i] = dlopen(kSonames[i], RTLD_LAZY | RTLD_LOCAL);
+    if (loaded.handles[i] == nullptr) {
       CloseFfmpeg();
       return false;
     }
   }
-  LoadedFfmpeg().open = Resolve(LoadedFfmpeg().api);
-  if (!LoadedFfmpeg().open) CloseFfmpeg();
-  return LoadedFfmpeg().open;
+  if (Resolve(loaded.api)) return true;
+  CloseFfmpeg();
+  return false;
+}
+
+}  // namespace
+
+bool OpenFfmpeg() {
+  return OpenUpTo(avcodec);
+}
+
+bool OpenFfmpegFormats() {
+  // libavformat brings GnuTLS for network streams, and GnuTLS sets itself up as it loads
+  // (random generator, CPU features, system settings): a megabyte that a movie read from a
+  // file never needs. FFmpeg initialises it itself before any secure connection.
+  setenv("GNUTLS_NO_IMPLICIT_INIT", "1", 0);
+  return OpenUpTo(avformat);
+}
+
+bool FfmpegFormatsOpen() {
+  return LoadedFfmpeg().handles[avformat] != nullptr;
 }
 
 const FfmpegApi& Av() {
@@ -75,7 +92,6 @@ void CloseFfmpeg() {
     LoadedFfmpeg().handles[i] = nullptr;
   }
   LoadedFfmpeg().api = FfmpegApi{};
-  LoadedFfmpeg().open = false;
 }
 
 }  // namespace sdl_kit

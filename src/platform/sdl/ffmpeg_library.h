@@ -1,7 +1,7 @@
-// FFmpeg, opened only while a movie plays. Its libraries bring some ninety others with
-// them (codecs, network and crypto libraries): loaded at start they would cost the game a
-// good part of its start-up time and of its memory on every screen, for a movie that plays
-// once at the very end, if at all.
+// FFmpeg, opened only while a movie plays. Its libraries bring some fifty others with them
+// (codecs, graphics; ninety with libavformat's network and crypto libraries): loaded at
+// start they would cost the game a good part of its start-up time and of its memory on every
+// screen, for a movie that plays once at the very end, if at all.
 #pragma once
 
 extern "C" {
@@ -25,10 +25,14 @@ extern "C" {
   X(avutil, av_free)                        \
   X(avutil, av_freep)                       \
   X(avutil, av_malloc)                      \
+  X(avcodec, av_new_packet)                 \
   X(avcodec, av_packet_alloc)               \
   X(avcodec, av_packet_free)                \
   X(avcodec, av_packet_move_ref)            \
   X(avcodec, av_packet_unref)               \
+  X(avcodec, av_parser_close)               \
+  X(avcodec, av_parser_init)                \
+  X(avcodec, av_parser_parse2)              \
   X(avcodec, avcodec_alloc_context3)        \
   X(avcodec, avcodec_find_decoder)          \
   X(avcodec, avcodec_free_context)          \
@@ -63,10 +67,17 @@ struct FfmpegApi {
 #undef VORN_FFMPEG_MEMBER
 };
 
-// Opens the libraries (the versions the kit was built against) on first use. False when
-// one of them or one of the functions is missing: then no movie plays.
+// Opens the decoding libraries (the versions the kit was built against) on first use. False
+// when one of them or one of the functions is missing: then no movie plays.
 bool OpenFfmpeg();
-// The functions; only valid while OpenFfmpeg has succeeded and CloseFfmpeg has not run.
+// Opens libavformat as well, for a movie in a container the kit does not read itself. It
+// brings some thirty libraries of its own (network, encryption, disc and tracker formats),
+// which the game's own movie does without.
+bool OpenFfmpegFormats();
+// Whether libavformat is open.
+bool FfmpegFormatsOpen();
+// The functions; only valid while OpenFfmpeg has succeeded and CloseFfmpeg has not run, those
+// of libavformat only after OpenFfmpegFormats.
 const FfmpegApi& Av();
 // Unloads the libraries again; every FFmpeg object must be gone.
 void CloseFfmpeg();

@@ -6,22 +6,24 @@
 namespace sdl_kit {
 namespace {
 
-// The start code of an MPEG program stream's pack header.
-constexpr std::uint8_t kMpegPackStart[] = {0x00, 0x00, 0x01, 0xBA};
-
 constexpr int kBytesPerSample = MixerFormat::kBytesPerSample;
 // Sound that starts later than this after the pictures is taken to start with them; a
 // damaged time stamp must not turn into minutes of silence.
 constexpr double kMaxLeadSilence = 10.0;
 
-CodecContextPtr OpenDecoder(const AVStream* stream) {
-  const AVCodec* codec = Av().avcodec_find_decoder(stream->codecpar->codec_id);
+CodecContextPtr OpenDecoder(const MovieStream* stream) {
+  if (stream == nullptr) return nullptr;
+  const AVCodec* codec = Av().avcodec_find_decoder(stream->codec);
   if (codec == nullptr) return nullptr;
   CodecContextPtr context(Av().avcodec_alloc_context3(codec));
-  if (!context || Av().avcodec_parameters_to_context(context.get(), stream->codecpar) < 0) {
-    return nullptr;
+  if (!context) return nullptr;
+  if (stream->parameters != nullptr) {
+    if (Av().avcodec_parameters_to_context(context.get(), stream->parameters) < 0) return nullptr;
+  } else {
+    context->width = stream->width;
+    context->height = stream->height;
   }
-  context->pkt_timebase = stream->time_base;
+  context->pkt_timebase = stream->timeBase;
   if (Av().avcodec_open2(context.get(), codec, nullptr) < 0) return nullptr;
   return context;
 }
@@ -55,23 +57,16 @@ ResamplerPtr MakeResampler(const AVFrame& frame, MixerFormat out) {
 std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerFormat audioFormat,
                                                  AudioSink audioSink) {
   if (!OpenFfmpeg()) return nullptr;
+  return Open(OpenMoviePackets(path), audioFormat, std::move(audioSink));
+}
+
+std::unique_ptr<MovieDecoder> MovieDecoder::Open(std::unique_ptr<MoviePackets> packets,
+                                                 MixerFormat audioFormat, AudioSink audioSink) {
+  if (!packets) return nullptr;
   std::unique_ptr<MovieDecoder> decoder(new MovieDecoder());
-  decoder->input_ = MovieFileInput::Open(path.c_str());
-  if (!decoder->input_) return nullptr;
-  // The game's movie is an MPEG program stream, which starts with a pack header: read as that
-  // at once, it spares probing every format FFmpeg knows (and the memory that touches).
-  // Anything else is probed; the MPEG reader is not asked first, as it takes almost any bytes.
-  const AVInputFormat* format =
-      decoder->input_->StartsWith(kMpegPackStart) ? Av().av_find_input_format("mpeg") : nullptr;
-  AVFormatContext* raw = Av().avformat_alloc_context();
-  if (raw == nullptr) return nullptr;
-  raw->pb = decoder->input_->Context();
-  // On failure this frees raw (but not the input, which the decoder owns).
-  if (Av().avformat_open_input(&raw, path.c_str(), format, nullptr) < 0) return nullptr;
-  decoder->format_.reset(raw);
-  if (Av().avformat_find_stream_info(raw, nullptr) < 0) return nullptr;
+  decoder->packets_ = std::move(packets);
   decoder->audioSink_ = std::move(audioSink);
-  if (!decoder->OpenStreams(audioFormat)) return nullptr;
+  if (!decoder->OpenDecoders(audioFormat)) return nullptr;
   decoder->decoded_.reset(Av().av_frame_alloc());
   decoder->packet_.reset(Av().av_packet_alloc());
   if (!decoder->decoded_ || !decoder->packet_) return nullptr;
@@ -80,40 +75,28 @@ std::unique_ptr<MovieDecoder> MovieDecoder::Open(const std::string& path, MixerF
 
 MovieDecoder::~MovieDecoder() = default;
 
-bool MovieDecoder::OpenStreams(MixerFormat audioFormat) {
-  AVFormatContext* format = format_.get();
-  videoStream_ = Av().av_find_best_stream(format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (videoStream_ >= 0) {
-    AVStream* stream = format->streams[videoStream_];
-    video_ = OpenDecoder(stream);
-    if (video_ && video_->width > 0 && video_->height > 0) {
-      const AVRational rate = Av().av_guess_frame_rate(format, stream, nullptr);
-      if (rate.num > 0 && rate.den > 0) frameDuration_ = av_q2d(av_inv_q(rate));
-    } else {
-      video_.reset();
-      videoStream_ = -1;
-    }
+bool MovieDecoder::OpenDecoders(MixerFormat audioFormat) {
+  const MovieStream* video = packets_->Video();
+  video_ = OpenDecoder(video);
+  if (video_ && video_->width > 0 && video_->height > 0) {
+    const AVRational rate = video->frameRate;
+    if (rate.num > 0 && rate.den > 0) frameDuration_ = av_q2d(av_inv_q(rate));
+  } else {
+    video_.reset();
   }
+  const MovieStream* audio = packets_->Audio();
   if (audioSink_ && audioFormat.rate > 0 && audioFormat.channels > 0) {
-    audioStream_ =
-        Av().av_find_best_stream(format, AVMEDIA_TYPE_AUDIO, -1, videoStream_, nullptr, 0);
-    if (audioStream_ >= 0) audio_ = OpenDecoder(format->streams[audioStream_]);
-    if (!audio_) audioStream_ = -1;
+    audio_ = OpenDecoder(audio);
     audioFormat_ = audioFormat;
   }
   if (!video_ && !audio_) return false;
 
-  for (unsigned i = 0; i < format->nb_streams; ++i) {
-    AVStream* stream = format->streams[i];
-    const int index = static_cast<int>(i);
-    if (index != videoStream_ && index != audioStream_) {
-      stream->discard = AVDISCARD_ALL;
-    } else if (stream->start_time != AV_NOPTS_VALUE) {
-      // Time is counted from the earliest stream start (MPEG files start at about 0.5 s).
-      const double start = static_cast<double>(stream->start_time) * av_q2d(stream->time_base);
-      origin_ = originKnown_ ? std::min(origin_, start) : start;
-      originKnown_ = true;
-    }
+  // Time is counted from the earliest stream start (MPEG files start at about 0.5 s).
+  for (const auto& [decoder, stream] : {std::pair{&video_, video}, std::pair{&audio_, audio}}) {
+    if (!*decoder || stream->startTime == AV_NOPTS_VALUE) continue;
+    const double start = static_cast<double>(stream->startTime) * av_q2d(stream->timeBase);
+    origin_ = originKnown_ ? std::min(origin_, start) : start;
+    originKnown_ = true;
   }
   return true;
 }
@@ -135,18 +118,19 @@ double MovieDecoder::SecondsOf(std::int64_t pts, AVRational timeBase) {
 bool MovieDecoder::ReadPacket() {
   if (inputEnded_) return false;
   AVPacket* packet = packet_.get();
-  if (Av().av_read_frame(format_.get(), packet) < 0) {  // the end, or a read error: same thing
+  MoviePackets::Kind kind{};
+  if (!packets_->Read(*packet, kind)) {
     inputEnded_ = true;
     DrainAudio();
     return false;
   }
-  if (packet->stream_index == videoStream_) {
+  if (kind == MoviePackets::Kind::Video && video_) {
     PacketPtr kept(Av().av_packet_alloc());
     if (kept) {
       Av().av_packet_move_ref(kept.get(), packet);
       videoPackets_.push_back(std::move(kept));
     }
-  } else if (packet->stream_index == audioStream_) {
+  } else if (kind == MoviePackets::Kind::Audio && audio_) {
     // A damaged packet is skipped: the decoder carries on with the next one.
     if (Av().avcodec_send_packet(audio_.get(), packet) >= 0) ReceiveAudio();
   }
@@ -186,7 +170,7 @@ void MovieDecoder::DrainAudio() {
 }
 
 void MovieDecoder::KeepVideoFrame(FramePtr frame) {
-  const AVRational timeBase = format_->streams[videoStream_]->time_base;
+  const AVRational timeBase = packets_->Video()->timeBase;
   const std::int64_t pts = frame->best_effort_timestamp;
   // The last frame drained from MPEG-1 may have no time: it follows the one before.
   double time = pts != AV_NOPTS_VALUE ? SecondsOf(pts, timeBase) : lastFrameTime_ + frameDuration_;
@@ -218,8 +202,7 @@ void MovieDecoder::ReceiveAudio() {
     if (!audioStarted_) {
       audioStarted_ = true;
       const std::int64_t pts = frame->best_effort_timestamp;
-      const double lead =
-          pts == AV_NOPTS_VALUE ? 0.0 : SecondsOf(pts, format_->streams[audioStream_]->time_base);
+      const double lead = pts == AV_NOPTS_VALUE ? 0.0 : SecondsOf(pts, packets_->Audio()->timeBase);
       if (lead > 0.0 && lead < kMaxLeadSilence) {
         const auto frames = static_cast<std::size_t>(lead * audioFormat_.rate);
         const std::vector<std::uint8_t> silence(

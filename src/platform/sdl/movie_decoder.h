@@ -1,4 +1,4 @@
-// Reads a movie file with FFmpeg: pictures as yuv420p frames with their times, sound
+// Decodes a movie file with FFmpeg: pictures as yuv420p frames with their times, sound
 // converted to the mixer's format.
 #pragma once
 
@@ -11,7 +11,7 @@
 
 #include "platform/sdl/audio_device.h"
 #include "platform/sdl/ffmpeg_ptr.h"
-#include "platform/sdl/movie_file_input.h"
+#include "platform/sdl/movie_packets.h"
 
 namespace sdl_kit {
 
@@ -29,6 +29,9 @@ class MovieDecoder {
   // without one it is ignored. Null when the file cannot be opened or has nothing to play.
   static std::unique_ptr<MovieDecoder> Open(const std::string& path, MixerFormat audioFormat,
                                             AudioSink audioSink);
+  // The same for packets already opened (after OpenFfmpeg).
+  static std::unique_ptr<MovieDecoder> Open(std::unique_ptr<MoviePackets> packets,
+                                            MixerFormat audioFormat, AudioSink audioSink);
   ~MovieDecoder();
 
   bool HasAudio() const { return audio_ != nullptr; }
@@ -54,19 +57,16 @@ class MovieDecoder {
 
  private:
   MovieDecoder() = default;
-  bool OpenStreams(MixerFormat audioFormat);
+  bool OpenDecoders(MixerFormat audioFormat);
   void ReceiveAudio();
   void DrainAudio();
   void KeepVideoFrame(FramePtr frame);
   void SendAudio(const std::uint8_t** planes, int samples);
   double SecondsOf(std::int64_t pts, AVRational timeBase);
 
-  std::unique_ptr<MovieFileInput> input_;  // outlives format_, which reads through it
-  FormatContextPtr format_;
+  std::unique_ptr<MoviePackets> packets_;
   CodecContextPtr video_;
   CodecContextPtr audio_;
-  int videoStream_ = -1;
-  int audioStream_ = -1;
   ResamplerPtr resampler_;
   ScalerPtr scaler_;
   FramePtr decoded_;

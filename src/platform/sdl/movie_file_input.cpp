@@ -16,9 +16,7 @@ constexpr int kBufferBytes = 32768;
 
 }  // namespace
 
-std::unique_ptr<MovieFileInput> MovieFileInput::Open(const char* path) {
-  kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path);
-  if (!file.IsOpen()) return nullptr;
+std::unique_ptr<MovieFileInput> MovieFileInput::Open(kit_internal::FileDescriptor file) {
   std::unique_ptr<MovieFileInput> input(new MovieFileInput(std::move(file)));
   auto* buffer = static_cast<unsigned char*>(Av().av_malloc(kBufferBytes));
   if (buffer == nullptr) return nullptr;

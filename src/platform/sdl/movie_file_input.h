@@ -13,8 +13,8 @@ namespace sdl_kit {
 
 class MovieFileInput {
  public:
-  // Null when path is no regular file.
-  static std::unique_ptr<MovieFileInput> Open(const char* path);
+  // Reads file from where it stands; null when FFmpeg cannot allocate the reader.
+  static std::unique_ptr<MovieFileInput> Open(kit_internal::FileDescriptor file);
   ~MovieFileInput();
   MovieFileInput(const MovieFileInput&) = delete;
   MovieFileInput& operator=(const MovieFileInput&) = delete;

@@ -67,8 +67,8 @@ TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
   EXPECT_GE(stats.seconds, 0.45);
 }
 
-// The kit tries the game's own MPEG program stream first; any other container is then
-// probed from the start of the file, and plays whole.
+// The kit reads the game's own MPEG program stream itself; any other container is probed by
+// libavformat from the start of the file, and plays whole.
 class MovieInAnotherContainer : public RealKit, public testing::WithParamInterface<const char*> {};
 
 TEST_P(MovieInAnotherContainer, IsProbedAndPlaysEveryFrame) {
@@ -171,28 +171,51 @@ bool Mapped(const std::string& name) {
   return false;
 }
 
-TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlays) {
+// What is mapped while the movie plays, seen from another thread.
+struct SeenWhilePlaying {
+  bool codecs = false;
+  bool formats = false;
+};
+
+SeenWhilePlaying PlayWatchingLibraries(const char* path) {
+  SeenWhilePlaying seen;
+  std::atomic<bool> playing{true};
+  std::thread watcher([&seen, &playing] {
+    while (playing) {
+      seen.codecs = seen.codecs || Mapped("libavcodec");
+      seen.formats = seen.formats || Mapped("libavformat");
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  });
+  EXPECT_EQ(PlayMovieFile(path, 1, 1), 0) << path;
+  playing = false;
+  watcher.join();
+  return seen;
+}
+
+// The game's own movie, a program stream, is read without libavformat (and the thirty-odd
+// libraries it brings); another container loads it.
+TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatOnlyForOtherContainers) {
   test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
-  if (!sdl_kit::kFfmpegUnloads && Mapped("libavformat")) {
+  test_media::MakeClipIn("avi", "clip.avi", 0.3, 160, 120, true);
+  if (!sdl_kit::kFfmpegUnloads && Mapped("libavcodec")) {
     GTEST_SKIP() << "a movie before this one left FFmpeg loaded (sanitizer build)";
   }
   for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
     EXPECT_FALSE(Mapped(library)) << library << " before the movie";
   }
-  std::atomic<bool> seenWhilePlaying{false};
-  std::thread watcher([&seenWhilePlaying] {
-    for (int i = 0; i < 200 && !seenWhilePlaying; ++i) {
-      seenWhilePlaying = Mapped("libavcodec");
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-  });
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
-  watcher.join();
-  EXPECT_TRUE(seenWhilePlaying);
+  const SeenWhilePlaying own = PlayWatchingLibraries("clip.mpg");
+  EXPECT_TRUE(own.codecs);
+  EXPECT_FALSE(own.formats);
+  for (const char* library : {"libavcodec", "libswresample"}) {
+    EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
+  }
+  const SeenWhilePlaying other = PlayWatchingLibraries("clip.avi");
+  EXPECT_TRUE(other.codecs && other.formats);
   for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
     EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
   }
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
+  EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 
 }  // namespace

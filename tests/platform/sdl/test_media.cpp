@@ -126,12 +126,19 @@ void MakeMpegClip(const fs::path& path, double seconds, int width, int height, b
 
 void MakeClipIn(const char* container, const fs::path& path, double seconds, int width, int height,
                 bool withSound) {
+  MakeClipEncoded(container, path, seconds, width, height, "-c:v mpeg1video",
+                  withSound ? "-ac 2 -c:a mp2" : "");
+}
+
+void MakeClipEncoded(const char* container, const fs::path& path, double seconds, int width,
+                     int height, const std::string& videoArguments,
+                     const std::string& soundArguments) {
   MakeFolder(path);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
   std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=" + size + ":rate=30";
-  if (withSound) command += " -f lavfi -i sine=frequency=440 -ac 2 -c:a mp2";
-  command +=
-      " -t " + std::to_string(seconds) + " -c:v mpeg1video -f " + container + " " + Quoted(path);
+  if (!soundArguments.empty()) command += " -f lavfi -i sine=frequency=440 " + soundArguments;
+  command += " -t " + std::to_string(seconds) + " " + videoArguments + " -f " + container + " " +
+             Quoted(path);
   Run(command);
 }
 

@@ -37,5 +37,10 @@ void MakeMpegClip(const std::filesystem::path& path, double seconds, int width, 
 // ("avi", "matroska").
 void MakeClipIn(const char* container, const std::filesystem::path& path, double seconds, int width,
                 int height, bool withSound);
+// The same test picture and tone encoded with the given ffmpeg arguments ("-c:v mpeg2video
+// -bf 2", "-c:a ac3"); no sound when soundArguments is empty.
+void MakeClipEncoded(const char* container, const std::filesystem::path& path, double seconds,
+                     int width, int height, const std::string& videoArguments,
+                     const std::string& soundArguments);
 
 }  // namespace test_media

@@ -1,0 +1,19 @@
+#include "platform/sdl/movie_packets.h"
+
+#include <unistd.h>
+
+#include "platform/common/regular_file.h"
+#include "platform/sdl/format_packets.h"
+#include "platform/sdl/program_stream_packets.h"
+
+namespace sdl_kit {
+
+std::unique_ptr<MoviePackets> OpenMoviePackets(const std::string& path) {
+  kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path.c_str());
+  if (!file.IsOpen()) return nullptr;
+  if (std::unique_ptr<MoviePackets> own = ProgramStreamPackets::Open(file)) return own;
+  if (!OpenFfmpegFormats() || ::lseek(file.Get(), 0, SEEK_SET) != 0) return nullptr;
+  return FormatPackets::Open(std::move(file), path);
+}
+
+}  // namespace sdl_kit
