@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <fstream>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -94,6 +95,43 @@ TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
     EXPECT_LT(sdl_kit::LastMovieStats().seconds, 0.5) << path;
   }
   EXPECT_EQ(PlayMovieFile(nullptr, 1, 1), -1);
+}
+
+// Damage in the game's own format: what can be decoded plays, at its pace, and the call
+// returns; nothing hangs or crashes.
+TEST_F(Movie, ADamagedProgramStreamPlaysWhatItCanAndReturns) {
+  test_media::MakeMpegClip("clip.mpg", 1.0, 160, 120, true);
+  const std::string clip = ReadFile("clip.mpg");
+  std::mt19937 random(7);
+  std::string scrambled = clip;
+  for (std::size_t i = clip.size() * 2 / 5; i < clip.size() * 3 / 5; ++i) {
+    scrambled[i] = static_cast<char>(random());
+  }
+  const std::string pack = clip.substr(0, 12);  // the first pack header, and nothing after it
+  // A sequence header of the largest size, then bytes that are no pictures.
+  const std::string huge = pack +
+                           std::string("\0\0\1\xE0\0\x11\x0F\0\0\1\xB3\xFF\xFF\xFF\x15", 15) +
+                           std::string(3, '\0') + std::string(20000, '\x5A');
+  struct Case {
+    const char* what;
+    std::string bytes;
+    int result;
+    int fewestFrames;
+  };
+  const Case cases[] = {
+      {"cut in the middle", clip.substr(0, clip.size() / 2), 0, 5},
+      {"its middle fifth overwritten", scrambled, 0, 15},
+      {"a pack header and nothing else", pack, -1, 0},
+      {"the largest pictures, then noise", huge, 0, 0},
+  };
+  for (const Case& c : cases) {
+    WriteFile("damaged.mpg", c.bytes);
+    EXPECT_EQ(PlayMovieFile("damaged.mpg", 1, 1), c.result) << c.what;
+    const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
+    EXPECT_GE(stats.framesDecoded, c.fewestFrames) << c.what;
+    EXPECT_LE(stats.framesDecoded, 30) << c.what;
+    EXPECT_LT(stats.seconds, 3.0) << c.what;
+  }
 }
 
 TEST_F(Movie, ClosingTheWindowStopsItAndTheNextMessagesReportTheClose) {
