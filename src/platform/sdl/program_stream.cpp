@@ -12,6 +12,7 @@ constexpr std::uint8_t kProgramEnd = 0xB9;
 constexpr std::size_t kStartCodeBytes = 4;
 constexpr std::size_t kLengthFieldEnd = 6;  // start code and the 16-bit length
 constexpr std::size_t kLargestPacket = kLengthFieldEnd + 0xFFFF;
+constexpr std::size_t kFirstBufferBytes = 16384;
 constexpr std::size_t kMpeg1MostStuffing = 16;
 
 std::int64_t Timestamp(const std::uint8_t* b) {
@@ -112,8 +113,10 @@ ProgramStreamSurvey SurveyProgramStream(ProgramStreamReader& reader) {
   return survey;
 }
 
+// Packets are mostly a few kilobytes; the buffer grows to the largest one only when a file
+// has one.
 ProgramStreamReader::ProgramStreamReader(Read read)
-    : read_(std::move(read)), buffer_(2 * kLargestPacket) {}
+    : read_(std::move(read)), buffer_(kFirstBufferBytes) {}
 
 bool ProgramStreamReader::StartsLikeOne(std::span<const std::uint8_t> start) {
   return start.size() >= kStartCodeBytes && start[0] == 0 && start[1] == 0 && start[2] == 1 &&
@@ -127,6 +130,7 @@ bool ProgramStreamReader::Fill(std::size_t bytes) {
       std::memmove(buffer_.data(), buffer_.data() + begin_, end_ - begin_);
       end_ -= begin_;
       begin_ = 0;
+      if (buffer_.size() < bytes) buffer_.resize(kLargestPacket);
     }
     const std::size_t got = read_(std::span(buffer_).subspan(end_));
     if (got == 0) ended_ = true;
