@@ -1,12 +1,8 @@
 #include "platform/sdl/format_packets.h"
 
+#include "platform/sdl/program_stream.h"
+
 namespace sdl_kit {
-namespace {
-
-// The start code of an MPEG program stream's pack header.
-constexpr std::uint8_t kMpegPackStart[] = {0x00, 0x00, 0x01, 0xBA};
-
-}  // namespace
 
 std::unique_ptr<FormatPackets> FormatPackets::Open(kit_internal::FileDescriptor file,
                                                    const std::string& path) {
@@ -17,7 +13,7 @@ std::unique_ptr<FormatPackets> FormatPackets::Open(kit_internal::FileDescriptor 
   // spares probing every format FFmpeg knows. Anything else is probed; the MPEG reader is not
   // asked first, as it takes almost any bytes.
   const AVInputFormat* format =
-      packets->input_->StartsWith(kMpegPackStart) ? Av().av_find_input_format("mpeg") : nullptr;
+      packets->input_->StartsWith(kPackStartCode) ? Av().av_find_input_format("mpeg") : nullptr;
   AVFormatContext* raw = Av().avformat_alloc_context();
   if (raw == nullptr) return nullptr;
   raw->pb = packets->input_->Context();

@@ -1,7 +1,5 @@
 #include "platform/sdl/movie_packets.h"
 
-#include <unistd.h>
-
 #include "platform/common/regular_file.h"
 #include "platform/sdl/format_packets.h"
 #include "platform/sdl/program_stream_packets.h"
@@ -12,7 +10,7 @@ std::unique_ptr<MoviePackets> OpenMoviePackets(const std::string& path) {
   kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path.c_str());
   if (!file.IsOpen()) return nullptr;
   if (std::unique_ptr<MoviePackets> own = ProgramStreamPackets::Open(file)) return own;
-  if (!OpenFfmpegFormats() || ::lseek(file.Get(), 0, SEEK_SET) != 0) return nullptr;
+  if (!file.IsOpen() || !OpenFfmpegFormats()) return nullptr;  // taken, then failed
   return FormatPackets::Open(std::move(file), path);
 }
 

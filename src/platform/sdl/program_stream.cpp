@@ -6,7 +6,7 @@
 namespace sdl_kit {
 namespace {
 
-constexpr std::uint8_t kPackStart = 0xBA;
+constexpr std::uint8_t kPackStart = kPackStartCode[3];
 constexpr std::uint8_t kSystemHeader = 0xBB;
 constexpr std::uint8_t kProgramEnd = 0xB9;
 constexpr std::size_t kStartCodeBytes = 4;
@@ -119,8 +119,7 @@ ProgramStreamReader::ProgramStreamReader(Read read)
     : read_(std::move(read)), buffer_(kFirstBufferBytes) {}
 
 bool ProgramStreamReader::StartsLikeOne(std::span<const std::uint8_t> start) {
-  return start.size() >= kStartCodeBytes && start[0] == 0 && start[1] == 0 && start[2] == 1 &&
-         start[3] == kPackStart;
+  return StartCodeAt(start, 0, kPackStart);
 }
 
 bool ProgramStreamReader::Fill(std::size_t bytes) {

@@ -21,6 +21,9 @@ constexpr bool IsMpegVideoStream(std::uint8_t id) {
 }
 constexpr std::uint8_t kPrivateStream1 = 0xBD;  // AC-3, DTS or LPCM sound on DVDs
 
+// The start code of a pack header, with which every program stream begins.
+constexpr std::uint8_t kPackStartCode[] = {0x00, 0x00, 0x01, 0xBA};
+
 struct PesPacket {
   std::uint8_t streamId = 0;
   std::optional<std::int64_t> pts;        // 90 kHz ticks

@@ -69,7 +69,7 @@ std::unique_ptr<ProgramStreamPackets> ProgramStreamPackets::Open(
     kit_internal::FileDescriptor& file) {
   std::uint8_t start[4] = {};
   if (::pread(file.Get(), start, sizeof start, 0) != sizeof start ||
-      !ProgramStreamReader::StartsLikeOne(start) || !Rewind(file.Get())) {
+      !ProgramStreamReader::StartsLikeOne(start)) {
     return nullptr;
   }
   ProgramStreamReader surveyor(FileReader(file.Get(), kSurveyBytes));

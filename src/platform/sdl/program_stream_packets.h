@@ -17,9 +17,9 @@ namespace sdl_kit {
 
 class ProgramStreamPackets : public MoviePackets {
  public:
-  // Takes file (read from its start) when it holds such a stream; null, leaving file open,
-  // when it holds something else: another container, DVD sound, H.264 pictures. Needs
-  // OpenFfmpeg.
+  // Takes file (read from its start) when it holds such a stream; null, leaving file open
+  // and at its start, when it holds something else: another container, DVD sound, H.264 pictures.
+  // Needs OpenFfmpeg.
   static std::unique_ptr<ProgramStreamPackets> Open(kit_internal::FileDescriptor& file);
   ~ProgramStreamPackets() override;
 
