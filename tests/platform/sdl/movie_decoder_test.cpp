@@ -4,10 +4,8 @@
 #include "platform/sdl/movie_decoder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +13,7 @@
 #include "platform/common/regular_file.h"
 #include "platform/sdl/format_packets.h"
 #include "platform/sdl/program_stream_packets.h"
+#include "support/temp_work_dir.h"
 #include "test_media.h"
 
 namespace {
@@ -91,18 +90,12 @@ struct Encoding {
 
 class MovieReaders : public testing::TestWithParam<Encoding> {
  protected:
-  void SetUp() override {
-    folder_ = std::filesystem::temp_directory_path() /
-              ("vorn-movie-readers-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder_);
-  }
-  void TearDown() override { std::filesystem::remove_all(folder_); }
-  std::filesystem::path folder_;
+  TempWorkDir work_;
 };
 
 TEST_P(MovieReaders, TheKitsReaderAndLibavformatGiveTheSameMovie) {
   const Encoding& e = GetParam();
-  const std::string path = (folder_ / "clip.mpg").string();
+  const std::string path = "clip.mpg";
   test_media::MakeClipEncoded(e.container, path, 1.0, 160, 120, e.video, e.sound);
 
   bool formatsLoaded = true;
@@ -139,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
 // DVD sound (AC-3 in private stream 1) is beyond the kit's reader: libavformat reads the file,
 // and the sound is heard.
 TEST_F(MovieReaders, AProgramStreamWithDvdSoundIsLeftToLibavformat) {
-  const std::string path = (folder_ / "dvd.mpg").string();
+  const std::string path = "dvd.mpg";
   test_media::MakeClipEncoded("vob", path, 1.0, 160, 120, "-c:v mpeg2video", "-ac 2 -c:a ac3");
   bool formatsLoaded = false;
   const Decoded decoded = DecodeOwnWay(path, formatsLoaded);
