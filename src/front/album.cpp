@@ -21,13 +21,13 @@ constexpr int kPageCountWithLastStage = 20;
 void Album::Init(MouseState* mouseState) {
   mouse = mouseState;
   page = 1;
-  viewMode = kPageView;
+  viewMode = AlbumView::Page;
 
   background.Load(kBackground.path);
   nextButton.Load(kNextButton.picture);
   closeButton.Load(kCloseButton.picture);
   backButton.Load(kBackButton.picture);
-  plusImage.Load(kPlusButton.picture);
+  magnifierButton.Load(kPlusButton.picture);
   photoPin.Load(kPhotoPin.path);
   mapPin.Load(kMapPin.path);
   questionMarkNote.Load(kQuestionMarkNotePath);
@@ -51,11 +51,11 @@ bool Album::IsFound(int photo) const {
 
 void Album::Draw() {
   DrawImage(kBackground.at.x, kBackground.at.y, background, 0);
-  if (viewMode == kEnlargedView) {
+  if (viewMode == AlbumView::Enlarged) {
     DrawImage(0, 0, detailPhoto, 1);
     return;
   }
-  if (viewMode == kPageView) {
+  if (viewMode == AlbumView::Page) {
     DrawPageView();
   } else {
     DrawDetailView();
@@ -82,7 +82,7 @@ void Album::DrawDetailView() {
   DrawImageStretched(kDetailSlot.photoX1, kDetailSlot.photoY1, kDetailSlot.photoX2,
                      kDetailSlot.photoY2, detailPhoto, 0);
   DrawImage(kPhotoPin.at.x, kPhotoPin.at.y, photoPin, 1);
-  DrawImage(kPlusButton.at.x, kPlusButton.at.y, plusImage, 1);
+  DrawImage(kPlusButton.at.x, kPlusButton.at.y, magnifierButton, 1);
   DrawImage(kMapAt.x, kMapAt.y, mapImage, 1);
   DrawImage(kMapPin.at.x, kMapPin.at.y, mapPin, 1);
   const bool answeredRight = saveData.WasAnsweredRight(selectedPhoto);
@@ -128,7 +128,7 @@ void Album::Input() {
 
 void Album::NextClicked() {
   PlaySoundEffect(pageSound);
-  if (viewMode == kPageView) {
+  if (viewMode == AlbumView::Page) {
     if (++page > PageCount()) page = 1;
     LoadPage();
   } else {
@@ -139,7 +139,7 @@ void Album::NextClicked() {
 
 void Album::BackClicked() {
   PlaySoundEffect(pageSound);
-  if (viewMode == kPageView) {
+  if (viewMode == AlbumView::Page) {
     if (--page < 1) page = PageCount();
     LoadPage();
   } else {
@@ -150,13 +150,13 @@ void Album::BackClicked() {
 
 void Album::CloseClicked() {
   PlaySoundEffect(closeSound);
-  if (viewMode == kPageView) {
+  if (viewMode == AlbumView::Page) {
     nextScene = SceneStart;
     return;
   }
   page = PageOfPhoto(selectedPhoto);
   LoadPage();
-  viewMode = kPageView;
+  viewMode = AlbumView::Page;
 }
 
 // Only the save record decides which slots are found: a found slot gets its click area
@@ -197,15 +197,15 @@ void Album::OpenPhoto(int slot) {
 void Album::ShowDetailView() {
   ClearColliders();
   AddButtonAreas();
-  AddButtonArea(kPlusButton, plusImage);
-  viewMode = kDetailView;
+  AddButtonArea(kPlusButton, magnifierButton);
+  viewMode = AlbumView::Detail;
   LoadPhotoDetail();
 }
 
 // The only click area left covers the whole screen: any click goes back.
 void Album::ShowEnlargedView() {
   PlaySoundEffect(enterSound);
-  viewMode = kEnlargedView;
+  viewMode = AlbumView::Enlarged;
   ClearColliders();
   AddCollider(kEnlargedArea, 0, 0, kScreenWidth, kScreenHeight);
 }

@@ -1,10 +1,18 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "platform/owned_handle.h"
 #include "shell/base_scene.h"
 #include "shell/save_data.h"
+
+// What the album shows.
+enum class AlbumView : std::int32_t {
+  Page = 0,      // four photo slots of a page
+  Detail = 1,    // one photograph in its frame, with its map and sticky note
+  Enlarged = 2,  // the photograph alone over the whole window
+};
 
 // The photo album: a photograph appears once its question has been shown in a quiz. Three
 // views: pages of four photo slots, the detail of one photograph with its frame, map and
@@ -12,10 +20,6 @@
 // writes it (only a missing file is created).
 class Album : public BaseScene {
  public:
-  static constexpr int kPageView = 0;
-  static constexpr int kDetailView = 1;
-  static constexpr int kEnlargedView = 2;
-
   using BaseScene::Init;
   void Init(MouseState* mouseState) override;
   void Draw() override;
@@ -45,13 +49,13 @@ class Album : public BaseScene {
   OwnedImage nextButton;
   OwnedImage backButton;
   OwnedImage closeButton;
-  OwnedImage plusImage;
+  OwnedImage magnifierButton;  // on the detail view's photograph; click area "plus"
   OwnedImage mapImage;
   OwnedImage stickyNote;
   OwnedImage questionMarkNote;
   OwnedImage photoFrame;
   SaveData saveData;
-  int viewMode = kPageView;
+  AlbumView viewMode = AlbumView::Page;
   int selectedPhoto = 0;  // 0 until a photograph is opened
   OwnedSound enterSound;
   OwnedSound closeSound;

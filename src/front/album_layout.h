@@ -17,7 +17,7 @@ inline constexpr ScreenPoint kCounterAt{5, 5};
 inline constexpr int kCounterFontSize = 16;
 
 // The detail view: the selected photograph stands where slot 1 does on a page, in its photo
-// frame under slot 1's pin, with the plus button on it, beside its map with a pin of its own
+// frame under slot 1's pin, with the magnifier button on it, beside its map with a pin of its own
 // and over its sticky note.
 inline constexpr const album_pictures::SlotLayout& kDetailSlot = album_pictures::kSlots[0];
 inline constexpr ScreenPoint kPhotoFrameAt{kDetailSlot.frameX, kDetailSlot.frameY};

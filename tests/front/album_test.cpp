@@ -114,7 +114,7 @@ class AlbumVisit {
     const int page = PageOfPhoto(photo);
     ShowPage(page);
     ClickSlot(photo - 4 * (page - 1));
-    ASSERT_EQ(album().viewMode, Album::kDetailView);
+    ASSERT_EQ(album().viewMode, AlbumView::Detail);
     ASSERT_EQ(album().selectedPhoto, photo);
   }
   // What the next frame draws.
@@ -148,7 +148,7 @@ TEST(Album, WithoutASaveFileTheAlbumCreatesANewOneAndShowsEmptyPages) {
   EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/album.ogg");
 
   for (int slot = 1; slot <= 4; ++slot) v.ClickSlot(slot);  // empty slots do not react
-  EXPECT_EQ(v.album().viewMode, Album::kPageView);
+  EXPECT_EQ(v.album().viewMode, AlbumView::Page);
   EXPECT_TRUE(fake::SoundsPlayed().empty());
 }
 
@@ -308,7 +308,7 @@ TEST(Album, DetailStepsGoToTheNextFoundPhotographWithWrapAround) {
       fake::ClearRecords();
       c.forward ? v.ClickNext() : v.ClickBack();
       EXPECT_EQ(v.album().selectedPhoto, expected);
-      EXPECT_EQ(v.album().viewMode, Album::kDetailView);
+      EXPECT_EQ(v.album().viewMode, AlbumView::Detail);
       EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kPage});
       EXPECT_NE(v.album().detailPhoto.get(), before) << "the photograph is loaded again";
       v.game.Frame();
@@ -335,7 +335,7 @@ TEST(Album, ClosingTheDetailViewShowsThePageThatHoldsThePhotograph) {
     fake::ClearRecords();
     v.ClickClose();
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kClose});
-    EXPECT_EQ(v.album().viewMode, Album::kPageView);
+    EXPECT_EQ(v.album().viewMode, AlbumView::Page);
     EXPECT_EQ(v.album().page, c.page);
     EXPECT_EQ(v.album().nextScene, SceneAlbum);
     v.game.Frame();
@@ -373,7 +373,7 @@ TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
     fake::ClearRecords();
     v.ClickPlus();
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kEnter});
-    EXPECT_EQ(v.album().viewMode, Album::kEnlargedView);
+    EXPECT_EQ(v.album().viewMode, AlbumView::Enlarged);
     EXPECT_EQ(v.NextScreen(), (std::vector<std::string>{"DATA/CG/bg.png @0,0 t0",
                                                         "DATA/CG/PHOTO/photo6.jpg @0,0 t1"}));
     ASSERT_EQ(AreaNames(v.album()), std::vector<std::string>{"photo"});
@@ -384,7 +384,7 @@ TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
     fake::ClearRecords();
     v.game.Click(x, y);
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kClose});
-    EXPECT_EQ(v.album().viewMode, Album::kDetailView);
+    EXPECT_EQ(v.album().viewMode, AlbumView::Detail);
     EXPECT_EQ(v.album().selectedPhoto, 6);
     EXPECT_EQ(v.album().page, 2);
     EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back", "plus"}));
@@ -467,7 +467,7 @@ TEST(Album, FromTheTitleThroughEveryViewAndBack) {
   v.ClickPlus();
   v.game.Click(400, 300);
   v.ClickClose();
-  EXPECT_EQ(v.album().viewMode, Album::kPageView);
+  EXPECT_EQ(v.album().viewMode, AlbumView::Page);
   v.ClickClose();
   v.game.Frame();
   EXPECT_EQ(v.game.Manager().currentId, SceneStart);
@@ -503,7 +503,7 @@ TEST(Album, PagingAndOpeningPhotographsAThousandTimesKeepsTheLiveHandlesFlat) {
   const int images = fake::LiveImageCount();
   const int sounds = fake::LiveSoundCount();
   for (int i = 1; i <= 1000; ++i) openAndStep(i);
-  ASSERT_EQ(v.album().viewMode, Album::kPageView);
+  ASSERT_EQ(v.album().viewMode, AlbumView::Page);
   EXPECT_EQ(fake::LiveImageCount(), images);
   EXPECT_EQ(fake::LiveSoundCount(), sounds);
   RecordProperty("live_images_after_first_round", images);

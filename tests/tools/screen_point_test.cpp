@@ -64,7 +64,7 @@ TEST(ScreenPoint, EachAlbumSlotOpensItsPhotograph) {
     EnterScene(game, SceneAlbum);
     ASSERT_NE(game.SceneAs<Album>(), nullptr);
     Click(game, ("photo" + std::to_string(slot)).c_str());
-    EXPECT_EQ(game.SceneAs<Album>()->viewMode, Album::kDetailView) << slot;
+    EXPECT_EQ(game.SceneAs<Album>()->viewMode, AlbumView::Detail) << slot;
     EXPECT_EQ(game.SceneAs<Album>()->selectedPhoto, slot);
   }
 }
