@@ -23,9 +23,9 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/frame.h"
 #include "platform/sdl/steady_time.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/window/frame.h"
+#include "platform/sdl/window/video.h"
 #include "support/temp_work_dir.h"
 #include "test_media.h"
 

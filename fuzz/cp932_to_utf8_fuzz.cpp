@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "fuzz_check.h"
-#include "platform/sdl/cp932.h"
+#include "platform/sdl/text/cp932.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "fuzz_check.h"
-#include "platform/sdl/program_stream.h"
+#include "platform/sdl/movie/program_stream.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 
 #include "e2e/x_session.h"
 #include "platform/kit.h"
-#include "platform/sdl/events.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/window/events.h"
+#include "platform/sdl/window/video.h"
 #include "support/temp_work_dir.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/come_forward_inbox.h"
-#include "platform/sdl/instance_lock.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/session/come_forward_inbox_linux.h"
+#include "platform/sdl/session/instance_lock.h"
+#include "platform/sdl/window/video.h"
 #include "real_kit_fixture.h"
 #include "second_copy.h"
 

@@ -1,6 +1,6 @@
 // Presenting on the real kit: a frame that looks like the one on screen is not presented
 // again, unless the window lost what it showed.
-#include "platform/sdl/frame.h"
+#include "platform/sdl/window/frame.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "platform/kit.h"
-#include "platform/sdl/mouse_latch.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/window/mouse_latch.h"
+#include "platform/sdl/window/video.h"
 #include "real_kit_fixture.h"
 
 namespace {

@@ -15,8 +15,8 @@
 #include <string>
 
 #include "platform/kit.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/pictures.h"
+#include "platform/sdl/pictures/pictures.h"
+#include "platform/sdl/window/frame.h"
 #include "real_kit_fixture.h"
 #include "support/fifo_trap.h"
 #include "support/hostile_png.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "platform/kit.h"
-#include "platform/sdl/frame_pacer.h"
-#include "platform/sdl/mouse_latch.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/window/frame_pacer.h"
+#include "platform/sdl/window/mouse_latch.h"
+#include "platform/sdl/window/video.h"
 #include "real_kit_fixture.h"
 
 namespace {

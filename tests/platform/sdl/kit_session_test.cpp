@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "platform/kit.h"
-#include "platform/sdl/instance_lock.h"
-#include "platform/sdl/working_folder.h"
+#include "platform/sdl/session/instance_lock.h"
+#include "platform/sdl/session/working_folder.h"
 #include "real_kit_fixture.h"
 #include "second_copy.h"
 

@@ -1,6 +1,6 @@
 // The movie's clock follows its sound as the mixer takes it, a block at a time: between two
 // blocks the wall clock fills in, so the pictures neither stand still nor jump.
-#include "platform/sdl/movie_clock.h"
+#include "platform/sdl/movie/movie_clock.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/sdl/pcm_queue.h"
+#include "platform/sdl/movie/pcm_queue.h"
 
 namespace {
 

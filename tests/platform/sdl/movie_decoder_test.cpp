@@ -1,7 +1,7 @@
 // The kit reads MPEG program streams itself and leaves other containers to libavformat. Both
 // readers must give the decoder the same movie: the same pictures at the same times and the
 // same sound.
-#include "platform/sdl/movie_decoder.h"
+#include "platform/sdl/movie/movie_decoder.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/common/regular_file.h"
-#include "platform/sdl/format_packets.h"
-#include "platform/sdl/program_stream_packets.h"
+#include "platform/sdl/movie/format_packets.h"
+#include "platform/sdl/movie/program_stream_packets.h"
 #include "support/temp_work_dir.h"
 #include "test_media.h"
 

@@ -1,5 +1,5 @@
 // The ending movie on the real kit: an MPEG-1 clip made by ffmpeg at test time.
-#include "platform/sdl/movie.h"
+#include "platform/sdl/movie/movie.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,9 +13,9 @@
 
 #include "mix_capture.h"
 #include "platform/kit.h"
-#include "platform/sdl/ffmpeg_library.h"
-#include "platform/sdl/movie_screen.h"
-#include "platform/sdl/sound_effects.h"
+#include "platform/sdl/movie/ffmpeg_library.h"
+#include "platform/sdl/movie/movie_screen.h"
+#include "platform/sdl/sound/sound_effects.h"
 #include "real_kit_fixture.h"
 
 namespace {

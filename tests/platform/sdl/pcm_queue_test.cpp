@@ -1,7 +1,7 @@
 // The movie's sound queue: bytes come out in the order they went in, across the end of the
 // ring and across its growth, with silence when it runs dry; its memory stays the size of
 // the most it held.
-#include "platform/sdl/pcm_queue.h"
+#include "platform/sdl/movie/pcm_queue.h"
 
 #include <gtest/gtest.h>
 

@@ -8,10 +8,10 @@
 
 #include "platform/kit.h"
 #include "platform/owned_handle.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/pictures.h"
-#include "platform/sdl/recent_pictures.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/pictures/pictures.h"
+#include "platform/sdl/pictures/recent_pictures.h"
+#include "platform/sdl/window/frame.h"
+#include "platform/sdl/window/video.h"
 #include "real_kit_fixture.h"
 
 namespace {

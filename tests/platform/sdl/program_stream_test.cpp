@@ -1,6 +1,6 @@
 // The program stream reader on packets built byte by byte: MPEG-1 and MPEG-2 layouts, the
 // headers it steps over, damage it skips, and what its first packets tell of the streams.
-#include "platform/sdl/program_stream.h"
+#include "platform/sdl/movie/program_stream.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include <cstdlib>
 
 #include "platform/kit.h"
-#include "platform/sdl/frame.h"
-#include "platform/sdl/video.h"
+#include "platform/sdl/window/frame.h"
+#include "platform/sdl/window/video.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "mix_capture.h"
 #include "platform/kit.h"
-#include "platform/sdl/sound_effects.h"
+#include "platform/sdl/sound/sound_effects.h"
 #include "real_kit_fixture.h"
 
 namespace {

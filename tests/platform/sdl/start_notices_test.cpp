@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/sdl/cp932.h"
-#include "platform/sdl/display_driver.h"
-#include "platform/sdl/kit_notices.h"
+#include "platform/sdl/session/kit_notices.h"
+#include "platform/sdl/text/cp932.h"
+#include "platform/sdl/window/display_driver.h"
 #include "second_copy.h"
 #include "support/temp_work_dir.h"
 

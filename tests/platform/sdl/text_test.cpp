@@ -1,6 +1,6 @@
 // Japanese text on the real kit: CP932 conversion, the font, two-colour glyphs, widths, the
 // edge, the debug console and the cache of rendered lines.
-#include "platform/sdl/text.h"
+#include "platform/sdl/text/text.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <tuple>
 
 #include "platform/kit.h"
-#include "platform/sdl/cp932.h"
-#include "platform/sdl/debug_console_view.h"
-#include "platform/sdl/font_locator.h"
-#include "platform/sdl/fonts.h"
-#include "platform/sdl/text_cache.h"
+#include "platform/sdl/text/cp932.h"
+#include "platform/sdl/text/debug_console_view.h"
+#include "platform/sdl/text/font_locator.h"
+#include "platform/sdl/text/fonts.h"
+#include "platform/sdl/text/text_cache.h"
 #include "real_kit_fixture.h"
 
 namespace {

@@ -1,0 +1,44 @@
+// Where the movie decoder gets its compressed pictures and sound: the game's own MPEG program
+// streams are read by the kit (program_stream_packets.h), any other container by libavformat
+// (format_packets.h).
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/sdl/movie/ffmpeg_library.h"
+
+namespace sdl_kit {
+
+// One stream the decoder is to decode.
+struct MovieStream {
+  AVCodecID codec = AV_CODEC_ID_NONE;
+  // The container's description of it, when it has one; else the fields below.
+  const AVCodecParameters* parameters = nullptr;
+  int width = 0;
+  int height = 0;
+  AVRational timeBase{1, 90000};
+  std::int64_t startTime = AV_NOPTS_VALUE;  // in timeBase
+  AVRational frameRate{0, 1};               // pictures; 0 when unknown
+};
+
+class MoviePackets {
+ public:
+  enum class Kind { Video, Audio };
+
+  virtual ~MoviePackets() = default;
+  // Null when the file has no such stream.
+  virtual const MovieStream* Video() const = 0;
+  virtual const MovieStream* Audio() const = 0;
+  // The next packet of one of the two streams, in file order; false at the end of the file
+  // (or at a read error, which ends it the same way).
+  virtual bool Read(AVPacket& packet, Kind& kind) = 0;
+};
+
+// The packets of the movie at path; null when it is no regular file or no container that
+// the kit or libavformat can read. Needs OpenFfmpeg; opens libavformat only when its reader
+// is needed.
+std::unique_ptr<MoviePackets> OpenMoviePackets(const std::string& path);
+
+}  // namespace sdl_kit

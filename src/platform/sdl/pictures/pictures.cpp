@@ -1,0 +1,327 @@
+#include "platform/sdl/pictures/pictures.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/kit.h"
+#include "platform/sdl/data_file.h"
+#include "platform/sdl/handle_counter.h"
+#include "platform/sdl/kit_state.h"
+#include "platform/sdl/pictures/picture_pixels.h"
+#include "platform/sdl/pictures/recent_pictures.h"
+#include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/window/frame.h"
+#include "platform/sdl/window/video.h"
+
+namespace sdl_kit {
+namespace {
+
+// What the recent pictures may hold: about the pictures of one screen, so that going back
+// to the screen before finds them.
+constexpr std::size_t kRecentPictureBytes = 6u << 20;
+// Sizes one picture keeps shrunk copies of; a picture drawn at ever new sizes (a zoom)
+// goes back to the renderer's stretching.
+constexpr std::size_t kMaxScaledSizes = 4;
+// A scene draws what it loads in the frame it loads it, or (loaded on a click) in the next.
+// A picture still not drawn two frames later, or half a second later while the screen
+// stands still (and no frame is shown), is kept for later (a mark, the game over, the
+// credits): its decoded pixels go, and its first draw decodes the file again.
+constexpr std::uint64_t kFramesToFirstDraw = 2;
+constexpr Uint64 kMsToFirstDraw = 500;
+// How often at most the pictures are looked over for that while the screen stands still.
+constexpr Uint64 kUndrawnCheckMs = 100;
+// What a picture without pixels or textures still costs, so that the recent ones stay few.
+constexpr std::size_t kPictureOverheadBytes = 1024;
+
+// Tells whether the file is still the one that was decoded. The change time moves with any
+// write or rename in place, even one that sets the modification time back.
+struct FileStamp {
+  bool regular = false;
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = -1;
+  timespec modified{};
+  timespec changed{};
+  // A file that is gone or no regular file matches nothing, not even itself.
+  bool operator==(const FileStamp& o) const {
+    return regular && o.regular && device == o.device && inode == o.inode && size == o.size &&
+           Same(modified, o.modified) && Same(changed, o.changed);
+  }
+  static bool Same(const timespec& a, const timespec& b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+  }
+};
+
+FileStamp StampOf(const std::string& path) {
+  struct stat st {};
+  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStamp{};
+  return FileStamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
+}
+
+struct ScaledTexture {
+  int width = 0, height = 0;
+  SharedTexture texture;
+};
+
+struct Picture {
+  std::string path;
+  FileStamp stamp;
+  int width = 0;
+  int height = 0;
+  // As decoded (a palette file stays one byte a pixel), until the first texture is made or
+  // the picture turns out to be kept for later.
+  SurfacePtr decoded;
+  // When a handle to it was last issued: frames presented by then, and the clock.
+  std::uint64_t loadedAtFrame = 0;
+  Uint64 loadedAtMs = 0;
+  bool hasAlpha = false;
+  SharedTexture full;
+  std::vector<ScaledTexture> scaled;  // the most recently drawn last
+
+  std::size_t Bytes() const {
+    std::size_t bytes = kPictureOverheadBytes;
+    if (decoded) bytes += static_cast<std::size_t>(decoded->pitch) * decoded->h;
+    if (full) bytes += static_cast<std::size_t>(width) * height * 4;
+    for (const ScaledTexture& s : scaled) bytes += static_cast<std::size_t>(s.width) * s.height * 4;
+    return bytes;
+  }
+};
+
+struct Pictures {
+  std::map<int, std::shared_ptr<Picture>> byHandle;
+  // Only the files some handle holds.
+  std::unordered_map<std::string, std::weak_ptr<Picture>> byPath;
+  RecentPictures<Picture> recent{kRecentPictureBytes};
+  std::size_t decoded = 0;
+  std::uint64_t undrawnCheckedAtFrame = 0;
+  Uint64 undrawnCheckedAtMs = 0;
+};
+
+Pictures& PictureTable() {
+  return KitState<Pictures>();
+}
+
+// Every decode, first or again, goes through the header check: a file replaced since it was
+// last read is judged anew.
+SurfacePtr DecodeFile(const std::string& path) {
+  RWopsPtr file = OpenPictureForDecoding(path.c_str());
+  if (!file) return nullptr;
+  ++PictureTable().decoded;
+  return SurfacePtr(IMG_Load_RW(file.release(), 1));
+}
+
+std::shared_ptr<Picture> Decode(const std::string& path) {
+  auto picture = std::make_shared<Picture>();
+  picture->stamp = StampOf(path);
+  picture->decoded = DecodeFile(path);
+  if (!picture->decoded) return nullptr;
+  picture->path = path;
+  picture->width = picture->decoded->w;
+  picture->height = picture->decoded->h;
+  return picture;
+}
+
+// The picture's decoded pixels for a new texture: the decoded surface (which then goes, as
+// the textures hold what is drawn), or the file decoded again when earlier textures took it
+// or it was let go, and the file is unchanged.
+SurfacePtr TakeDecoded(Picture& picture) {
+  SurfacePtr decoded = std::move(picture.decoded);
+  if (!decoded && StampOf(picture.path) == picture.stamp) decoded = DecodeFile(picture.path);
+  if (!decoded || decoded->w != picture.width || decoded->h != picture.height) return nullptr;
+  return decoded;
+}
+
+SharedTexture MakeTexture(SDL_Surface* pixels, SDL_ScaleMode scaleMode) {
+  SharedTexture texture = ShareTexture(SDL_CreateTextureFromSurface(Renderer(), pixels));
+  if (texture) SDL_SetTextureScaleMode(texture.get(), scaleMode);
+  return texture;
+}
+
+const SharedTexture& FullTexture(Picture& picture) {
+  if (!picture.full) {
+    SurfacePtr decoded = TakeDecoded(picture);
+    PictureTexture made =
+        ToTexture(Renderer(), decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
+    if (made.texture) {
+      picture.hasAlpha = made.hasAlpha;
+      // Stretched larger, photographs look better smoothed than with doubled pixels.
+      SDL_SetTextureScaleMode(made.texture.get(), SDL_ScaleModeLinear);
+      picture.full = ShareTexture(made.texture.release());
+    }
+  }
+  return picture.full;
+}
+
+const SharedTexture& ScaledTexture(Picture& picture, int width, int height) {
+  auto& scaled = picture.scaled;
+  for (auto it = scaled.begin(); it != scaled.end(); ++it) {
+    if (it->width == width && it->height == height) {
+      std::rotate(it, it + 1, scaled.end());
+      return scaled.back().texture;
+    }
+  }
+  TexturePixels pixels;
+  {
+    SurfacePtr decoded = TakeDecoded(picture);
+    pixels = ToTexturePixels(decoded.get(), OpaqueTextureFormat(Window(), Renderer()));
+  }
+  picture.hasAlpha = pixels.hasAlpha;
+  SurfacePtr shrunk = ScaledPixels(pixels.surface.get(), width, height);
+  pixels.surface.reset();
+  if (!shrunk) return FullTexture(picture);
+  if (scaled.size() >= kMaxScaledSizes) scaled.erase(scaled.begin());
+  scaled.push_back({width, height, MakeTexture(shrunk.get(), SDL_ScaleModeNearest)});
+  return scaled.back().texture;
+}
+
+// Lets the decoded pixels of pictures kept for later go: once a frame shown, and now and
+// then while the screen stands still.
+void LetUndrawnPixelsGo() {
+  Pictures& table = PictureTable();
+  const std::uint64_t frame = PresentedFrameCount();
+  const Uint64 now = SDL_GetTicks64();
+  if (frame == table.undrawnCheckedAtFrame && now - table.undrawnCheckedAtMs < kUndrawnCheckMs) {
+    return;
+  }
+  table.undrawnCheckedAtFrame = frame;
+  table.undrawnCheckedAtMs = now;
+  for (auto& [handle, picture] : table.byHandle) {
+    if (picture->decoded && (frame >= picture->loadedAtFrame + kFramesToFirstDraw ||
+                             now >= picture->loadedAtMs + kMsToFirstDraw)) {
+      picture->decoded.reset();
+    }
+  }
+}
+
+int Draw(Picture& picture, const SDL_Rect& target, int transparent) {
+  LetUndrawnPixelsGo();
+  const bool smaller = target.w <= picture.width && target.h <= picture.height &&
+                       (target.w < picture.width || target.h < picture.height);
+  const SharedTexture& texture =
+      smaller ? ScaledTexture(picture, target.w, target.h) : FullTexture(picture);
+  if (!texture) return -1;
+  DrawTexture(texture, target, transparent != 0 && picture.hasAlpha);
+  return 0;
+}
+
+Picture* Find(int image) {
+  if (Renderer() == nullptr) return nullptr;
+  auto found = PictureTable().byHandle.find(image);
+  return found == PictureTable().byHandle.end() ? nullptr : found->second.get();
+}
+
+// A picture of path that some handle holds, one kept among the recent ones if its file is
+// unchanged, or the file decoded now.
+std::shared_ptr<Picture> PictureOf(const std::string& path) {
+  auto live = PictureTable().byPath.find(path);
+  if (live != PictureTable().byPath.end()) {
+    if (std::shared_ptr<Picture> picture = live->second.lock()) return picture;
+  }
+  std::shared_ptr<Picture> picture = PictureTable().recent.Take(path);
+  if (picture && picture->stamp == StampOf(path)) return picture;
+  return Decode(path);
+}
+
+}  // namespace
+
+void ReleaseAllPictures() {
+  PictureTable().byHandle.clear();
+  PictureTable().byPath.clear();
+  PictureTable().recent.Clear();
+}
+
+void ReleasePictureMemory() {
+  PictureTable().recent.Clear();
+  for (auto& [handle, picture] : PictureTable().byHandle) {
+    picture->decoded.reset();
+    picture->full.reset();
+    picture->scaled.clear();
+  }
+}
+
+std::size_t LiveTextureCount() {
+  std::size_t live = 0;
+  for (const auto& [path, picture] : PictureTable().byPath) live += picture.expired() ? 0 : 1;
+  return live;
+}
+
+std::size_t RecentPictureCount() {
+  return PictureTable().recent.Count();
+}
+std::size_t RecentPictureBytes() {
+  return PictureTable().recent.Bytes();
+}
+std::size_t RecentPictureLimit() {
+  return PictureTable().recent.MaxBytes();
+}
+std::size_t PicturesDecoded() {
+  return PictureTable().decoded;
+}
+
+}  // namespace sdl_kit
+
+using sdl_kit::PictureTable;
+
+int LoadImageFile(const char* path, int /*flags*/) {
+  if (sdl_kit::Renderer() == nullptr || path == nullptr) return -1;
+  std::shared_ptr<sdl_kit::Picture> picture = sdl_kit::PictureOf(path);
+  if (!picture) {
+    PictureTable().byPath.erase(path);
+    return -1;
+  }
+  sdl_kit::LetUndrawnPixelsGo();
+  picture->loadedAtFrame = sdl_kit::PresentedFrameCount();
+  picture->loadedAtMs = SDL_GetTicks64();
+  PictureTable().byPath[path] = picture;
+  const int handle = sdl_kit::NextHandle();
+  PictureTable().byHandle.emplace(handle, std::move(picture));
+  return handle;
+}
+
+int GetImageSize(int image, int* width, int* height) {
+  const sdl_kit::Picture* picture = sdl_kit::Find(image);
+  if (picture == nullptr) return -1;
+  if (width != nullptr) *width = picture->width;
+  if (height != nullptr) *height = picture->height;
+  return 0;
+}
+
+int DrawImage(int x, int y, int image, int transparent) {
+  sdl_kit::Picture* picture = sdl_kit::Find(image);
+  if (picture == nullptr) return -1;
+  return sdl_kit::Draw(*picture, SDL_Rect{x, y, picture->width, picture->height}, transparent);
+}
+
+int DrawImageStretched(int x1, int y1, int x2, int y2, int image, int transparent) {
+  sdl_kit::Picture* picture = sdl_kit::Find(image);
+  if (picture == nullptr) return -1;
+  if (x2 <= x1 || y2 <= y1) return 0;  // an empty rectangle shows nothing
+  return sdl_kit::Draw(*picture, SDL_Rect{x1, y1, x2 - x1, y2 - y1}, transparent);
+}
+
+int ReleaseImage(int image) {
+  if (sdl_kit::Renderer() == nullptr) return -1;
+  auto found = PictureTable().byHandle.find(image);
+  if (found == PictureTable().byHandle.end()) return -1;
+  std::shared_ptr<sdl_kit::Picture> picture = std::move(found->second);
+  PictureTable().byHandle.erase(found);
+  if (picture.use_count() == 1) {  // its last handle is gone
+    PictureTable().byPath.erase(picture->path);
+    // Never drawn: what the recent ones keep of it is that its file is good, not its pixels,
+    // so that it does not push out pictures a scene shows at once.
+    picture->decoded.reset();
+    const std::size_t bytes = picture->Bytes();
+    const std::string path = picture->path;
+    PictureTable().recent.Keep(path, std::move(picture), bytes);
+  }
+  return 0;
+}
