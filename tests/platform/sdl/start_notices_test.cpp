@@ -11,6 +11,7 @@
 #include "platform/sdl/display_driver.h"
 #include "platform/sdl/kit_notices.h"
 #include "second_copy.h"
+#include "support/build_path.h"
 #include "support/temp_work_dir.h"
 
 namespace {
@@ -61,7 +62,7 @@ std::string NoticeCaption() {
 }
 
 fs::path ProbeFolder() {
-  return fs::canonical(SECOND_COPY_PATH).parent_path();
+  return fs::canonical(BuildPath(SECOND_COPY_PATH)).parent_path();
 }
 
 std::string UnwrappedConsole(const std::string& consoleCp932) {
