@@ -16,6 +16,7 @@
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
 #include "shell/save_data.h"
+#include "support/build_path.h"
 #include "support/quiz_stages.h"
 #include "support/temp_work_dir.h"
 
@@ -73,14 +74,14 @@ class GameE2E : public testing::Test {
   void SetUp() override {
     // The shared content, but a save folder of this test's own.
     for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
-      fs::create_directory_symlink(fs::path(VORN_E2E_DATA) / "DATA" / folder,
+      fs::create_directory_symlink(fs::path(BuildPath(VORN_E2E_DATA)) / "DATA" / folder,
                                    work_.Path() / "DATA" / folder);
     }
   }
 
   void StartGame() {
     game_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{VORN_GAME_EXE},
+        std::vector<std::string>{BuildPath(VORN_GAME_EXE)},
         std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
         (work_.Path() / "game.log").string());
     // Seconds even under the sanitizers on a loaded machine; a minute means it is stuck, and
@@ -149,7 +150,7 @@ class GameE2E : public testing::Test {
   // when it kept running) and what it printed.
   std::pair<std::optional<int>, std::string> RunSecondCopy() {
     const fs::path log = work_.Path() / "second.log";
-    ChildProcess second({VORN_GAME_EXE}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+    ChildProcess second({BuildPath(VORN_GAME_EXE)}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
                         work_.Path().string(), log.string());
     const auto status = second.WaitForExit(10s);
     return {status, ReadFile(log)};
@@ -233,7 +234,8 @@ TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
   fs::remove(database);
   fs::create_directory(database);
   for (const char* file : {"VornData3.csv", "VornData4.csv", "VornData6.csv"}) {
-    fs::create_symlink(fs::path(VORN_E2E_DATA) / "DATA" / "DATABASE" / file, database / file);
+    fs::create_symlink(fs::path(BuildPath(VORN_E2E_DATA)) / "DATA" / "DATABASE" / file,
+                       database / file);
   }
   WriteFile(database / "VornData2.csv", "");
   StartGame();
@@ -341,7 +343,7 @@ TEST_F(GameE2E, WithoutDataTheWindowSaysWhereItLookedAndClosesNormally) {
   const fs::path elsewhere = work_.Path() / "elsewhere";
   fs::create_directories(bin);
   fs::create_directories(elsewhere);
-  fs::copy_file(VORN_GAME_EXE, bin / "vorn-quiz");
+  fs::copy_file(BuildPath(VORN_GAME_EXE), bin / "vorn-quiz");
   const fs::path log = work_.Path() / "game.log";
   game_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{(bin / "vorn-quiz").string()},
@@ -364,7 +366,7 @@ TEST_F(GameE2E, WithoutDataTheWindowSaysWhereItLookedAndClosesNormally) {
                                fs::canonical(elsewhere).string() +
                                ") nor in the executable's folder (" + fs::canonical(bin).string() +
                                "), so there is nothing to show.\n");
-  RunCommand({VORN_SEND_WM_DELETE, window_}, {x_.DisplayEnv()});
+  RunCommand({BuildPath(VORN_SEND_WM_DELETE), window_}, {x_.DisplayEnv()});
   const auto status = game_->WaitForExit(10s);
   ASSERT_TRUE(status.has_value()) << "the window did not close";
   EXPECT_EQ(*status, 0);
@@ -377,7 +379,7 @@ TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
   const std::string before = ReadFile(work_.Path() / SaveData::kPath);
   AnswerRight(1, 1);
   const auto status = [&] {
-    RunCommand({VORN_SEND_WM_DELETE, window_}, {x_.DisplayEnv()});
+    RunCommand({BuildPath(VORN_SEND_WM_DELETE), window_}, {x_.DisplayEnv()});
     return game_->WaitForExit(10s);
   }();
   ASSERT_TRUE(status.has_value()) << "the game did not end";
@@ -407,7 +409,7 @@ class GameOnADesktop : public GameE2E {
     std::snprintf(colour, sizeof colour, "%02x%02x%02x", kOtherWindowColour.r, kOtherWindowColour.g,
                   kOtherWindowColour.b);
     other_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{VORN_OTHER_WINDOW, std::to_string(x), std::to_string(y),
+        std::vector<std::string>{BuildPath(VORN_OTHER_WINDOW), std::to_string(x), std::to_string(y),
                                  std::to_string(width), std::to_string(height), colour},
         std::vector<std::string>{x_.DisplayEnv()});
     const auto id = x_.WaitForWindow("Other window", 10s);

@@ -16,6 +16,7 @@
 #include "e2e/x_session.h"
 #include "quiz/quiz_variant_data.h"
 #include "shell/save_data.h"
+#include "support/build_path.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -23,7 +24,7 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const fs::path kMade = VORN_MADE_QUIZ_GAME;
+const fs::path kMade = BuildPath(VORN_MADE_QUIZ_GAME);
 
 // One pixel of a picture of the made tree, which must be opaque there.
 Rgb PixelOf(const std::string& path, int x, int y) {
@@ -90,7 +91,7 @@ class MadeQuizE2E : public testing::Test {
 
   void StartGame() {
     game_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{VORN_GAME_EXE},
+        std::vector<std::string>{BuildPath(VORN_GAME_EXE)},
         std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
         (work_.Path() / "game.log").string());
     const auto window = x_.WaitForWindow("Vorn Quiz", 30s);

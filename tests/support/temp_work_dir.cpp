@@ -6,6 +6,8 @@
 #include <iterator>
 #include <stdexcept>
 
+#include "support/build_path.h"
+
 namespace fs = std::filesystem;
 
 TempWorkDir::TempWorkDir() : previous_(fs::current_path()) {
@@ -22,7 +24,9 @@ TempWorkDir::~TempWorkDir() {
   fs::remove_all(path_, ignored);
 }
 
-fs::path FixturePath(const std::string& name) { return fs::path(VORN_FIXTURES_DIR) / name; }
+fs::path FixturePath(const std::string& name) {
+  return fs::path(BuildPath(VORN_FIXTURES_DIR)) / name;
+}
 
 void WriteFile(const fs::path& path, const std::string& bytes) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <sys/wait.h>
 
+#include "support/build_path.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -24,8 +25,8 @@ KitProbeRun RunKitProbe(const std::string& caption, const fs::path& folder,
   const fs::path out = fs::path(outputs) / "out", err = fs::path(outputs) / "err";
   std::string command = "cd " + Quoted(folder.string()) + " && env";
   for (const std::string& entry : env) command += " " + Quoted(entry);
-  command += " " + Quoted(SECOND_COPY_PATH) + " " + Quoted(caption) + " >" + Quoted(out.string()) +
-             " 2>" + Quoted(err.string());
+  command += " " + Quoted(BuildPath(SECOND_COPY_PATH)) + " " + Quoted(caption) + " >" +
+             Quoted(out.string()) + " 2>" + Quoted(err.string());
   const int status = std::system(command.c_str());
   KitProbeRun run;
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -11,6 +11,7 @@
 #include "platform/sdl/text/cp932.h"
 #include "platform/sdl/window/display_driver.h"
 #include "second_copy.h"
+#include "support/build_path.h"
 #include "support/temp_work_dir.h"
 
 namespace {
@@ -61,14 +62,57 @@ std::string NoticeCaption() {
 }
 
 fs::path ProbeFolder() {
-  return fs::canonical(SECOND_COPY_PATH).parent_path();
+  return fs::canonical(BuildPath(SECOND_COPY_PATH)).parent_path();
 }
 
-std::string UnwrappedConsole(const std::string& consoleCp932) {
-  std::string joined;
-  for (char c : sdl_kit::Cp932ToUtf8(consoleCp932)) joined += c == '\n' ? ' ' : c;
-  while (!joined.empty() && joined.back() == ' ') joined.pop_back();
-  return joined;
+// The first byte of a double-byte Shift-JIS character, two columns wide.
+bool IsLeadByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+// Whether the console's rows are the line wrapped to `columns`: each row the next piece of the
+// line, ending where a blank was (the break takes it) or, inside a word wider than a row, only
+// where the next character no longer fits. Both are Shift-JIS.
+testing::AssertionResult ShowsWrapped(const std::string& console, const std::string& line,
+                                      std::size_t columns) {
+  std::size_t at = 0;
+  std::size_t rowStart = 0;
+  while (rowStart < console.size()) {
+    const std::size_t rowEnd = console.find('\n', rowStart);
+    if (rowEnd == std::string::npos) return testing::AssertionFailure() << "a row without an end";
+    const std::string row = console.substr(rowStart, rowEnd - rowStart);
+    rowStart = rowEnd + 1;
+    if (row.size() > columns) {
+      return testing::AssertionFailure()
+             << "the row \"" << sdl_kit::Cp932ToUtf8(row) << "\" is wider than the screen";
+    }
+    if (line.compare(at, row.size(), row) != 0) {
+      return testing::AssertionFailure()
+             << "the row \"" << sdl_kit::Cp932ToUtf8(row) << "\" is not what follows: \""
+             << sdl_kit::Cp932ToUtf8(line.substr(at)) << "\"";
+    }
+    at += row.size();
+    if (at == line.size()) break;
+    if (line[at] == ' ') {
+      ++at;
+      continue;
+    }
+    const std::size_t nextWidth = IsLeadByte(line[at]) ? 2 : 1;
+    if (row.size() + nextWidth <= columns) {
+      return testing::AssertionFailure()
+             << "the row \"" << sdl_kit::Cp932ToUtf8(row) << "\" breaks a word with room left";
+    }
+  }
+  if (at != line.size()) {
+    return testing::AssertionFailure()
+           << "left out: \"" << sdl_kit::Cp932ToUtf8(line.substr(at)) << "\"";
+  }
+  if (rowStart != console.size()) {
+    return testing::AssertionFailure()
+           << "rows after the line: \"" << sdl_kit::Cp932ToUtf8(console.substr(rowStart)) << "\"";
+  }
+  return testing::AssertionSuccess();
 }
 
 TEST(StartNotices, WithoutDataTheFoldersLookedInAreNamedOnStderrAndOnScreen) {
@@ -82,12 +126,9 @@ TEST(StartNotices, WithoutDataTheFoldersLookedInAreNamedOnStderrAndOnScreen) {
   EXPECT_EQ(run.err, line + "\n");
   EXPECT_NE(line.find(fs::canonical(empty.Path()).string()), std::string::npos);
   EXPECT_NE(line.find(ProbeFolder().string()), std::string::npos);
-  EXPECT_EQ(UnwrappedConsole(run.out), line) << "the console shows the same words";
-  std::size_t rowStart = 0;
-  for (std::size_t end = run.out.find('\n'); end != std::string::npos;
-       rowStart = end + 1, end = run.out.find('\n', rowStart)) {
-    EXPECT_LE(end - rowStart, 80u) << "a row wider than the screen";
-  }
+  // The same words on the 80 columns of the console, however its rows fall: the folders are
+  // as long as the checkout's path makes them.
+  EXPECT_TRUE(ShowsWrapped(run.out, sdl_kit::Utf8ToCp932(line), 80));
 }
 
 TEST(StartNotices, WithDataNothingIsSaid) {

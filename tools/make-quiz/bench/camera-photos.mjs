@@ -7,6 +7,7 @@
 import { spawnSync } from 'node:child_process';
 import { existsSync, mkdirSync, rmSync, statSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import sharp from 'sharp';
 import { renderPng, svgDocument } from '../lib/svg.mjs';
 import { shiftJisBytes } from '../lib/shift-jis.mjs';
@@ -104,7 +105,7 @@ for (let run = 1; run <= Number(runsText); run += 1) {
   started = Date.now();
   const made = spawnSync(
     process.execPath,
-    [new URL('../make-quiz.mjs', import.meta.url).pathname, source, out],
+    [fileURLToPath(new URL('../make-quiz.mjs', import.meta.url)), source, out],
     {
       encoding: 'utf8',
     },

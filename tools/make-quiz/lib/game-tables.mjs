@@ -4,8 +4,9 @@
 import { execFileSync } from 'node:child_process';
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 
-const REPOSITORY = new URL('../../..', import.meta.url).pathname;
+const REPOSITORY = fileURLToPath(new URL('../../..', import.meta.url));
 const BUILD_PRESETS = ['release', 'dev', 'asan'];
 
 // The path of a C++ tool of the build (tools/NAME/NAME): the one given, or the first built

@@ -9,10 +9,11 @@ import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, statSync } f
 import { tmpdir } from 'node:os';
 import { join, relative } from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { makeSourceFolder } from '../test/fixture-source.mjs';
 import { CHECK_DATA, GAME_TABLES, TABLES } from '../test/game-tables-here.mjs';
 
-const MAKE_QUIZ = new URL('../make-quiz.mjs', import.meta.url).pathname;
+const MAKE_QUIZ = fileURLToPath(new URL('../make-quiz.mjs', import.meta.url));
 const folder = process.env.VORN_MADE_QUIZ_DIR ?? mkdtempSync(join(tmpdir(), 'vorn-made-quiz-'));
 
 function files(root) {

@@ -6,10 +6,11 @@ import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { makeSourceFolder, placeName, sheetLines, sheetText } from './fixture-source.mjs';
 import { CHECK_DATA, GAME_TABLES } from './game-tables-here.mjs';
 
-const MAKE_QUIZ = new URL('../make-quiz.mjs', import.meta.url).pathname;
+const MAKE_QUIZ = fileURLToPath(new URL('../make-quiz.mjs', import.meta.url));
 const folder = mkdtempSync(join(tmpdir(), 'vorn-make-quiz-cli-'));
 after(() => rmSync(folder, { recursive: true, force: true }));
 

@@ -6,12 +6,15 @@ import { existsSync, mkdirSync, mkdtempSync, rmSync, symlinkSync } from 'node:fs
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { test } from 'node:test';
+import { fileURLToPath } from 'node:url';
 import { checkFullFonts } from '../lib/fonts.mjs';
 import { missingTools } from '../lib/tools.mjs';
 
 const TOOLS = {
-  'make-quiz': [new URL('../make-quiz.mjs', import.meta.url).pathname, 'source'],
-  'the demo generator': [new URL('../../demo-content/generate.mjs', import.meta.url).pathname],
+  'make-quiz': [fileURLToPath(new URL('../make-quiz.mjs', import.meta.url)), 'source'],
+  'the demo generator': [
+    fileURLToPath(new URL('../../demo-content/generate.mjs', import.meta.url)),
+  ],
 };
 
 test('a missing program is named with its package; one that fails to run says so', () => {
