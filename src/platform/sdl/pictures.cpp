@@ -114,11 +114,16 @@ std::string ReadPictureFile(const std::string& path) {
   RWopsPtr file = OpenPictureForDecoding(path.c_str());
   if (!file) return {};
   ++PictureTable().filesRead;
+  // Kept as long as the picture is: no room beyond the file's own size.
   std::string bytes;
+  if (const Sint64 size = SDL_RWsize(file.get()); size > 0) {
+    bytes.reserve(static_cast<std::size_t>(size));
+  }
   char chunk[65536];
   for (std::size_t got; (got = SDL_RWread(file.get(), chunk, 1, sizeof chunk)) > 0;) {
     bytes.append(chunk, got);
   }
+  bytes.shrink_to_fit();
   return bytes;
 }
 

@@ -305,7 +305,19 @@ struct LaterDrawCase {
   bool stillScreen = false;  // between the two, the screen stands still instead of changing
 };
 
-class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {};
+class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {
+ protected:
+  void SetUp() override {
+    Pictures::SetUp();
+    // The first frames show the window and settle its events, which would draw a still
+    // screen again.
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(FlipScreen(), 0);
+      ASSERT_EQ(ProcessMessages(), 0);
+      ASSERT_EQ(ClearDrawScreen(), 0);
+    }
+  }
+};
 
 // Ends frames that differ, so that each one counts as shown.
 void ShowFrames(int count, int blue) {
@@ -314,17 +326,19 @@ void ShowFrames(int count, int blue) {
     ClearDrawScreen();
     DrawImage(600 + i % 2, 0, blue, 0);
     ASSERT_EQ(FlipScreen(), 0);
+    ASSERT_EQ(ProcessMessages(), 0);
     ASSERT_GT(sdl_kit::PresentedFrameCount(), presented);
   }
 }
 
-// Ends the same frame again and again: nothing new is shown, yet frames pass.
+// Ends the same frame again and again: nothing new is shown after the first, yet frames pass.
 void StandStill(int frames, int blue) {
   const std::uint64_t presented = sdl_kit::PresentedFrameCount();
   for (int i = 0; i < frames; ++i) {
     ClearDrawScreen();
     DrawImage(600, 0, blue, 0);
     ASSERT_EQ(FlipScreen(), 0);
+    ASSERT_EQ(ProcessMessages(), 0);
   }
   ASSERT_LE(sdl_kit::PresentedFrameCount(), presented + 1);
 }
