@@ -100,9 +100,11 @@ int ReleaseSound(int sound);
 int PlayMusicFile(const char* path, int playType);
 /// Stops the current track.
 int StopMusicFile();
-/// Plays an MPEG movie at its own size centred on black and returns when it has ended, when
-/// the window was closed, or at once when the file cannot be played. Keys and clicks do not
-/// skip it (the game passes scale 1 and playType 1).
+/// Plays an MPEG movie (a program stream of MPEG-1 or MPEG-2 video and MPEG audio) at its own
+/// size centred on black, shrunk to fit keeping its shape when it is larger than the screen,
+/// and returns when it has ended, when the window was closed, or at once when the file cannot
+/// be played (any other container or sound). Keys and clicks do not skip it (the game passes
+/// scale 1 and playType 1).
 int PlayMovieFile(const char* path, int scale, int playType);
 
 // ---- Input, clock and random numbers -------------------------------------------------------
@@ -147,7 +149,9 @@ using TextScanField = std::variant<int*, std::span<char>>;
 /// Returns the number of fields stored, or -1 when the file ended before the first one.
 int TextFileScanFields(int file, const char* pattern, std::span<const TextScanField> fields);
 
-inline TextScanField TextScanFieldOf(int* value) { return value; }
+inline TextScanField TextScanFieldOf(int* value) {
+  return value;
+}
 template <std::size_t N>
 TextScanField TextScanFieldOf(char (&buffer)[N]) {
   return std::span<char>(buffer, N);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -68,7 +69,8 @@ std::string Row(int id, int choices, int answer = 1) {
 
 std::string QuestionFileText(const QuestionFileInfo& questions) {
   std::string text = "id,name,pictures,answer\r\n";
-  for (int id = questions.firstId; id < questions.firstId + 20; ++id) text += Row(id, questions.choices) + "\r\n";
+  for (int id = questions.firstId; id < questions.firstId + 20; ++id)
+    text += Row(id, questions.choices) + "\r\n";
   return text;
 }
 
@@ -87,8 +89,49 @@ void WriteCompleteTree(const fs::path& root) {
     WriteFile(root / path, ReadFile(FixturePath("check_data/tiny.ogg")));
   }
   WriteFile(root / MoviePath(), ReadFile(FixturePath("check_data/tiny.mpg")));
-  for (const auto& questions : QuestionFiles()) WriteFile(root / questions.path, QuestionFileText(questions));
+  for (const auto& questions : QuestionFiles())
+    WriteFile(root / questions.path, QuestionFileText(questions));
   fs::create_directories(root / kSaveFolder);
+}
+
+std::string TinyMovie() {
+  return ReadFile(FixturePath("check_data/tiny.mpg"));
+}
+
+// Runs ffmpeg in the working folder (a test's own) and returns what it wrote to out.mpg.
+std::string FfmpegOutput(const std::string& arguments) {
+  const std::string command = "ffmpeg -loglevel error -y " + arguments + " out.mpg";
+  EXPECT_EQ(std::system(command.c_str()), 0) << command;
+  return ReadFile("out.mpg");
+}
+
+// The fixture's pictures and sound in another container.
+std::string RemuxedMovie(const char* container) {
+  WriteFile("in.mpg", TinyMovie());
+  return FfmpegOutput("-i in.mpg -c copy -f " + std::string(container));
+}
+
+// A program stream of 800x600 pictures.
+std::string LargeMovie() {
+  return FfmpegOutput("-f lavfi -i testsrc=size=800x600:rate=25 -t 0.2 -c:v mpeg1video -f mpeg");
+}
+
+// Where the packets of stream streamId start.
+std::vector<std::size_t> PacketStarts(const std::string& bytes, char streamId) {
+  const std::string code = std::string("\0\0\1", 3) + streamId;
+  std::vector<std::size_t> starts;
+  for (std::size_t at = bytes.find(code); at != std::string::npos; at = bytes.find(code, at + 1)) {
+    starts.push_back(at);
+  }
+  return starts;
+}
+
+// The sound moved to private stream 1, where DVDs keep AC-3: another decoder's sound.
+std::string WithSoundAsPrivateStream(std::string movie) {
+  const std::vector<std::size_t> starts = PacketStarts(movie, '\xC0');
+  EXPECT_FALSE(starts.empty());
+  for (std::size_t at : starts) movie[at + 3] = '\xBD';
+  return movie;
 }
 
 struct SeededMistake {
@@ -221,7 +264,20 @@ const SeededMistake kMistakes[] = {
      {"DATA/MOVIE/ending.mpg: missing"}},
     {"DamagedMovie",
      [](const fs::path& r) { WriteFile(r / MoviePath(), std::string(4000, 'x')); },
-     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: *"}},
+     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: it is not an MPEG program stream, the "
+      "only container the game plays"}},
+    {"MovieInAnotherContainer",
+     [](const fs::path& r) { WriteFile(r / MoviePath(), RemuxedMovie("avi")); },
+     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: it is not an MPEG program stream, the "
+      "only container the game plays"}},
+    {"MovieWithDvdSound",
+     [](const fs::path& r) { WriteFile(r / MoviePath(), WithSoundAsPrivateStream(TinyMovie())); },
+     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: its sound is not MPEG audio (layer 1, "
+      "2 or 3), the only sound the game plays with a movie"}},
+    // The game shows it shrunk to fit the screen.
+    {"MovieLargerThanTheScreen",
+     [](const fs::path& r) { WriteFile(r / MoviePath(), LargeMovie()); },
+     {}},
     {"MissingQuestionFile",
      [](const fs::path& r) { fs::remove(r / kStage2); },
      {"DATA/DATABASE/VornData3.csv: missing: stage 2 cannot be played"}},

@@ -5,16 +5,17 @@
 #include <SDL_mixer.h>
 
 extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/log.h>
 }
 
+#include <cstdint>
 #include <fstream>
 #include <memory>
+#include <span>
 
 #include "platform/common/image_header.h"
-#include "shell/screen_layout.h"
+#include "platform/sdl/movie/movie_decoder.h"
+#include "platform/sdl/movie/program_stream.h"
 
 namespace {
 
@@ -25,25 +26,6 @@ std::string FileStart(const std::filesystem::path& path, std::size_t count) {
   bytes.resize(static_cast<std::size_t>(in.gcount()));
   return bytes;
 }
-
-std::string AvError(int code) {
-  char text[AV_ERROR_MAX_STRING_SIZE] = {};
-  av_strerror(code, text, sizeof text);
-  return text;
-}
-
-struct FormatCloser {
-  void operator()(AVFormatContext* c) const { avformat_close_input(&c); }
-};
-struct CodecFreer {
-  void operator()(AVCodecContext* c) const { avcodec_free_context(&c); }
-};
-struct PacketFreer {
-  void operator()(AVPacket* p) const { av_packet_free(&p); }
-};
-struct FrameFreer {
-  void operator()(AVFrame* f) const { av_frame_free(&f); }
-};
 
 }  // namespace
 
@@ -118,48 +100,54 @@ std::optional<std::string> MediaDecoders::CheckOgg(const std::filesystem::path& 
   return DecodeSound(path);
 }
 
-std::optional<std::string> MediaDecoders::CheckMovie(const std::filesystem::path& path) const {
-  AVFormatContext* raw = nullptr;
-  if (int e = avformat_open_input(&raw, path.c_str(), nullptr, nullptr); e < 0) {
-    return "cannot be opened as a movie: " + AvError(e);
-  }
-  std::unique_ptr<AVFormatContext, FormatCloser> format(raw);
-  if (int e = avformat_find_stream_info(format.get(), nullptr); e < 0) {
-    return "has no readable streams: " + AvError(e);
-  }
-  const int stream = av_find_best_stream(format.get(), AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
-  if (stream < 0) return std::string("has no video stream");
-  const AVCodecParameters* parameters = format->streams[stream]->codecpar;
-  const AVCodec* codec = avcodec_find_decoder(parameters->codec_id);
-  if (codec == nullptr) return std::string("uses a video codec this FFmpeg cannot decode");
-  std::unique_ptr<AVCodecContext, CodecFreer> decoder(avcodec_alloc_context3(codec));
-  if (!decoder || avcodec_parameters_to_context(decoder.get(), parameters) < 0 ||
-      avcodec_open2(decoder.get(), codec, nullptr) < 0) {
-    return std::string("video decoder cannot be opened");
-  }
-  if (parameters->width > kScreenWidth || parameters->height > kScreenHeight) {
-    return "is " + std::to_string(parameters->width) + "x" + std::to_string(parameters->height) +
-           ": the game plays it at its own size on the " + std::to_string(kScreenWidth) + "x" +
-           std::to_string(kScreenHeight) + " screen, so it must be no larger";
-  }
+namespace {
 
-  std::unique_ptr<AVPacket, PacketFreer> packet(av_packet_alloc());
-  std::unique_ptr<AVFrame, FrameFreer> frame(av_frame_alloc());
-  int frames = 0;
-  int errors = 0;
-  auto drain = [&] {
-    while (avcodec_receive_frame(decoder.get(), frame.get()) == 0) ++frames;
-  };
-  while (av_read_frame(format.get(), packet.get()) >= 0) {
-    if (packet->stream_index == stream) {
-      if (avcodec_send_packet(decoder.get(), packet.get()) < 0) ++errors;
-      drain();
-    }
-    av_packet_unref(packet.get());
+// Why the game's reader refused a movie, for the author.
+std::string WhyNotPlayable(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::uint8_t start[4] = {};
+  in.read(reinterpret_cast<char*>(start), sizeof start);
+  if (in.gcount() != sizeof start || !sdl_kit::ProgramStreamReader::StartsLikeOne(start)) {
+    return "it is not an MPEG program stream, the only container the game plays";
   }
-  avcodec_send_packet(decoder.get(), nullptr);
-  drain();
-  if (frames == 0) return std::string("has no video frame that decodes");
-  if (errors > 0) return "has " + std::to_string(errors) + " damaged video packets";
+  in.seekg(0);
+  sdl_kit::ProgramStreamReader reader([&in](std::span<std::uint8_t> out) -> std::size_t {
+    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+    return static_cast<std::size_t>(in.gcount());
+  });
+  const sdl_kit::ProgramStreamSurvey survey = sdl_kit::SurveyProgramStream(reader);
+  if (!survey.video && survey.otherVideoSeen) {
+    return "its pictures are not MPEG-1 or MPEG-2 video, the only ones the game plays";
+  }
+  if (!survey.audio && survey.otherSoundSeen) {
+    return "its sound is not MPEG audio (layer 1, 2 or 3), the only sound the game plays with a "
+           "movie";
+  }
+  return "no MPEG pictures or sound were found near its start";
+}
+
+}  // namespace
+
+std::optional<std::string> MediaDecoders::CheckMovie(const std::filesystem::path& path) const {
+  // Read and decoded by the kit's own code, as the game plays it: a movie passes only if the
+  // game plays it. The game shows one larger than the screen shrunk to fit, so its size is free.
+  struct FfmpegCloser {
+    ~FfmpegCloser() { sdl_kit::CloseFfmpeg(); }
+  } closer;
+  if (!sdl_kit::OpenFfmpeg()) return std::string("cannot be checked here: FFmpeg did not load");
+  std::unique_ptr<sdl_kit::MoviePackets> packets = sdl_kit::OpenMoviePackets(path.string());
+  if (!packets) return "cannot be opened as a movie: " + WhyNotPlayable(path);
+  constexpr sdl_kit::MixerFormat kMixer{44100, 2, 1024};
+  std::unique_ptr<sdl_kit::MovieDecoder> decoder =
+      sdl_kit::MovieDecoder::Open(std::move(packets), kMixer, [](std::span<const std::uint8_t>) {});
+  if (!decoder) return std::string("cannot be opened as a movie: its streams do not decode");
+  // Pictures are dropped as they come: the whole movie decoded would not fit in memory.
+  while (decoder->DecodePicture()) decoder->Frames().clear();
+  while (decoder->ReadPacket()) {
+  }
+  if (decoder->FramesDecoded() == 0) return std::string("has no video frame that decodes");
+  if (decoder->DamagedPackets() > 0) {
+    return "has " + std::to_string(decoder->DamagedPackets()) + " damaged packets";
+  }
   return std::nullopt;
 }

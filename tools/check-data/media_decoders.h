@@ -6,7 +6,7 @@
 
 // Decodes the game's media the way its platform does: pictures with SDL2_image, WAV effects
 // and OGG music with SDL2_mixer (on the dummy audio driver, so no sound card is needed), the
-// movie with FFmpeg. Each check returns what is wrong, or nothing.
+// movie with the kit's own reader and decoders. Each check returns what is wrong, or nothing.
 class MediaDecoders {
  public:
   MediaDecoders();

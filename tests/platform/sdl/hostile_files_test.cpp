@@ -1,6 +1,5 @@
 // Damaged and hostile data files on the real kit: each load fails at once, before any
-// decoding, and never waits on a FIFO. How long each took and how far the process grew are
-// printed (not judged: a busy machine would make a limit flaky).
+// decoding, and never waits on a FIFO.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -36,15 +35,6 @@ std::string Be32(std::uint32_t v) {
 std::string PngHeaderOnly(std::uint32_t width, std::uint32_t height) {
   return std::string("\x89PNG\r\n\x1a\n", 8) + Be32(13) + "IHDR" + Be32(width) + Be32(height) +
          std::string("\x08\x06\x00\x00\x00", 5) + Be32(0);
-}
-
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line)) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
 }
 
 struct BadPicture {
@@ -90,15 +80,11 @@ class HostilePicture : public RealKit, public testing::WithParamInterface<BadPic
 TEST_P(HostilePicture, FailsAtOnceWithoutDecoding) {
   std::unique_ptr<FifoTrap> fifo;
   GetParam().make("bad.png", fifo);
-  const long before = ResidentKiB();
-  const auto start = std::chrono::steady_clock::now();
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
+  const std::size_t read = sdl_kit::PictureFilesRead();
   EXPECT_EQ(LoadImageFile("bad.png", 0), -1);
-  const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - start;
-  const long grew = ResidentKiB() - before;
-  std::printf("[ figures  ] %s: %.2f ms, resident memory grew by %ld KiB\n", GetParam().name,
-              took.count(), grew);
-  RecordProperty("milliseconds", std::to_string(took.count()));
-  RecordProperty("resident_kib_grown", std::to_string(grew));
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the header check let it through to a decoder";
+  EXPECT_EQ(sdl_kit::PictureFilesRead(), read) << "the file was read past its header";
   if (fifo) {
     EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
   }
@@ -171,29 +157,42 @@ TEST_P(ReplacedPicture, IsReadAgainAndRefused) {
   }
 }
 
-// A picture loaded and kept for later (not drawn in the frames after its load) gives its
-// decoded pixels back; its first draw reads the file again and refuses a replaced one.
-TEST_P(ReplacedPicture, KeptForLaterIsReadAgainAndNotDrawn) {
-  test_media::WritePng("kept.png", 32, 32, [](int x, int y) {
+// A handle that loaded draws the picture it loaded, whatever becomes of its file: kept for
+// later (not drawn in the frames after its load), its pixels let go by the movie, it is
+// decoded again from the bytes read at its load, never from the file.
+TEST_P(ReplacedPicture, KeptForLaterStillDrawsThePictureItLoaded) {
+  const auto pixel = [](int x, int y) {
     return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
-  });
+  };
+  test_media::WritePng("kept.png", 32, 32, pixel);
   test_media::WritePng("other.png", 4, 4, [](int, int) { return Rgba{255, 255, 255}; });
+  const std::size_t read = sdl_kit::PictureFilesRead();
   const int kept = LoadImageFile("kept.png", 0);
   const int other = LoadImageFile("other.png", 0);
   ASSERT_GT(kept, 0);
-  for (int frame = 0; frame < 3; ++frame) {  // frames that differ, so each is shown
-    const std::uint64_t presented = sdl_kit::PresentedFrameCount();
-    ClearDrawScreen();
-    DrawImage(600 + frame % 2, 0, other, 0);
-    sdl_kit::PresentScreen();
-    ASSERT_GT(sdl_kit::PresentedFrameCount(), presented);
-  }
+  EXPECT_EQ(sdl_kit::PictureFilesRead(), read + 2) << "each file read once at its load";
   std::unique_ptr<FifoTrap> fifo;
   GetParam().make("kept.png", fifo);
+  for (int frame = 0; frame < 3; ++frame) {  // frames that differ, so each is shown
+    ClearDrawScreen();
+    DrawImage(600 + frame % 2, 0, other, 0);
+    ASSERT_EQ(FlipScreen(), 0);
+  }
+  sdl_kit::ReleasePictureMemory();  // as the movie does
+  const std::size_t decoded = sdl_kit::PicturesDecoded();
   ClearDrawScreen();
-  EXPECT_EQ(DrawImage(0, 0, kept, 0), -1);
-  EXPECT_EQ(DrawImageStretched(0, 0, 16, 16, kept, 0), -1);
-  for (const Rgba& pixel : ReadPixels(0, 0, 32, 32)) ASSERT_TRUE(ColorNear(pixel, Rgba{}, 0));
+  ASSERT_EQ(DrawImage(0, 0, kept, 0), 0);
+  ASSERT_EQ(DrawImageStretched(40, 0, 56, 16, kept, 0), 0);
+  const std::vector<Rgba> drawn = ReadPixels(0, 0, 32, 32);
+  for (int y = 0; y < 32; ++y) {
+    for (int x = 0; x < 32; ++x) {
+      ASSERT_TRUE(ColorNear(drawn[static_cast<std::size_t>(y * 32 + x)], pixel(x, y), 2))
+          << x << "," << y;
+    }
+  }
+  EXPECT_FALSE(ColorNear(ReadPixel(48, 8), Rgba{}, 0)) << "the shrunk copy is drawn too";
+  EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 2) << "once for each size";
+  EXPECT_EQ(sdl_kit::PictureFilesRead(), read + 2) << "and never read again";
   if (fifo) {
     EXPECT_FALSE(fifo->Sprang()) << "the draw waited on the FIFO";
   }

@@ -1,18 +1,21 @@
-// The kit reads MPEG program streams itself and leaves other containers to libavformat. Both
-// readers must give the decoder the same movie: the same pictures at the same times and the
-// same sound.
+// The kit reads the movie's MPEG program stream itself. libavformat, linked into this test
+// program only, is the reference: both readers must give the decoder the same movie, the same
+// pictures at the same times and the same sound.
 #include "platform/sdl/movie/movie_decoder.h"
 
 #include <gtest/gtest.h>
 
+extern "C" {
+#include <libavformat/avformat.h>
+}
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "platform/common/regular_file.h"
-#include "platform/sdl/movie/format_packets.h"
-#include "platform/sdl/movie/program_stream_packets.h"
+#include "platform/sdl/movie/movie_packets.h"
 #include "support/temp_work_dir.h"
 #include "test_media.h"
 
@@ -58,22 +61,74 @@ Decoded DecodeAll(
   return decoded;
 }
 
-Decoded DecodeOwnWay(const std::string& path, bool& formatsLoaded) {
+// The reference: the packets as libavformat reads them.
+class LibavformatPackets : public sdl_kit::MoviePackets {
+ public:
+  static std::unique_ptr<LibavformatPackets> Open(const std::string& path) {
+    std::unique_ptr<LibavformatPackets> packets(new LibavformatPackets());
+    if (avformat_open_input(&packets->format_, path.c_str(), nullptr, nullptr) < 0 ||
+        avformat_find_stream_info(packets->format_, nullptr) < 0) {
+      return nullptr;
+    }
+    AVFormatContext* f = packets->format_;
+    packets->videoIndex_ = av_find_best_stream(f, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+    packets->audioIndex_ =
+        av_find_best_stream(f, AVMEDIA_TYPE_AUDIO, -1, packets->videoIndex_, nullptr, 0);
+    if (packets->videoIndex_ >= 0) packets->video_ = packets->Describe(packets->videoIndex_);
+    if (packets->audioIndex_ >= 0) packets->audio_ = packets->Describe(packets->audioIndex_);
+    return packets;
+  }
+  ~LibavformatPackets() override { avformat_close_input(&format_); }
+
+  const sdl_kit::MovieStream* Video() const override { return video_ ? &*video_ : nullptr; }
+  const sdl_kit::MovieStream* Audio() const override { return audio_ ? &*audio_ : nullptr; }
+  bool Read(AVPacket& packet, Kind& kind) override {
+    while (av_read_frame(format_, &packet) >= 0) {
+      if (packet.stream_index == videoIndex_ || packet.stream_index == audioIndex_) {
+        kind = packet.stream_index == videoIndex_ ? Kind::Video : Kind::Audio;
+        return true;
+      }
+      av_packet_unref(&packet);
+    }
+    return false;
+  }
+
+ private:
+  LibavformatPackets() = default;
+  sdl_kit::MovieStream Describe(int index) const {
+    AVStream* stream = format_->streams[index];
+    sdl_kit::MovieStream described;
+    described.codec = stream->codecpar->codec_id;
+    described.width = stream->codecpar->width;
+    described.height = stream->codecpar->height;
+    described.timeBase = stream->time_base;
+    described.startTime = stream->start_time;
+    if (stream->codecpar->codec_type == AVMEDIA_TYPE_VIDEO) {
+      described.frameRate = av_guess_frame_rate(format_, stream, nullptr);
+    }
+    return described;
+  }
+
+  AVFormatContext* format_ = nullptr;
+  int videoIndex_ = -1;
+  int audioIndex_ = -1;
+  std::optional<sdl_kit::MovieStream> video_;
+  std::optional<sdl_kit::MovieStream> audio_;
+};
+
+Decoded DecodeOwnWay(const std::string& path) {
   Decoded decoded = DecodeAll([&path](MovieDecoder::AudioSink sink) {
     return MovieDecoder::Open(path, kMixer, std::move(sink));
   });
-  formatsLoaded = sdl_kit::FfmpegFormatsOpen();
   sdl_kit::CloseFfmpeg();
   return decoded;
 }
 
 Decoded DecodeWithLibavformat(const std::string& path) {
   Decoded decoded;
-  if (sdl_kit::OpenFfmpeg() && sdl_kit::OpenFfmpegFormats()) {
+  if (sdl_kit::OpenFfmpeg()) {
     decoded = DecodeAll([&path](MovieDecoder::AudioSink sink) {
-      return MovieDecoder::Open(
-          sdl_kit::FormatPackets::Open(kit_internal::OpenRegularFile(path.c_str()), path), kMixer,
-          std::move(sink));
+      return MovieDecoder::Open(LibavformatPackets::Open(path), kMixer, std::move(sink));
     });
   }
   sdl_kit::CloseFfmpeg();
@@ -98,9 +153,7 @@ TEST_P(MovieReaders, TheKitsReaderAndLibavformatGiveTheSameMovie) {
   const std::string path = "clip.mpg";
   test_media::MakeClipEncoded(e.container, path, 1.0, 160, 120, e.video, e.sound);
 
-  bool formatsLoaded = true;
-  const Decoded own = DecodeOwnWay(path, formatsLoaded);
-  EXPECT_FALSE(formatsLoaded) << "a program stream is read without libavformat";
+  const Decoded own = DecodeOwnWay(path);
   const Decoded reference = DecodeWithLibavformat(path);
 
   ASSERT_EQ(reference.times.size(), static_cast<std::size_t>(e.frames));
@@ -129,16 +182,24 @@ INSTANTIATE_TEST_SUITE_P(
         Encoding{"Mpeg1Silent", "mpeg", "-c:v mpeg1video -bf 2", "", 30}),
     [](const testing::TestParamInfo<Encoding>& info) { return std::string(info.param.name); });
 
-// DVD sound (AC-3 in private stream 1) is beyond the kit's reader: libavformat reads the file,
-// and the sound is heard.
-TEST_F(MovieReaders, AProgramStreamWithDvdSoundIsLeftToLibavformat) {
-  const std::string path = "dvd.mpg";
-  test_media::MakeClipEncoded("vob", path, 1.0, 160, 120, "-c:v mpeg2video", "-ac 2 -c:a ac3");
-  bool formatsLoaded = false;
-  const Decoded decoded = DecodeOwnWay(path, formatsLoaded);
-  EXPECT_TRUE(formatsLoaded);
-  EXPECT_EQ(decoded.times.size(), 30u);
-  EXPECT_GT(decoded.sound.size(), static_cast<std::size_t>(kMixer.BytesPerSecond()) * 9 / 10);
+// What the kit's reader does not play whole is not played at all, though libavformat reads
+// it: DVD sound (AC-3 in private stream 1), H.264 pictures, another container.
+TEST_F(MovieReaders, WhatTheKitsReaderDoesNotPlayWholeIsRefused) {
+  struct Case {
+    const char* path;
+    const char* container;
+    const char* video;
+    const char* sound;
+  };
+  for (const Case& c : {Case{"dvd.mpg", "vob", "-c:v mpeg2video", "-ac 2 -c:a ac3"},
+                        Case{"h264.mpg", "mpeg", "-c:v libx264", ""},
+                        Case{"clip.avi", "avi", "-c:v mpeg1video", "-ac 2 -c:a mp2"}}) {
+    test_media::MakeClipEncoded(c.container, c.path, 0.5, 160, 120, c.video, c.sound);
+    EXPECT_EQ(DecodeWithLibavformat(c.path).times.size(), 15u) << c.path << ", the reference";
+    ASSERT_TRUE(sdl_kit::OpenFfmpeg());
+    EXPECT_EQ(sdl_kit::OpenMoviePackets(c.path), nullptr) << c.path;
+    sdl_kit::CloseFfmpeg();
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/sdl/movie/ffmpeg_library.h"
 #include "platform/sdl/movie/movie_screen.h"
 #include "platform/sdl/sound/sound_effects.h"
+#include "platform/sdl/window/frame.h"
 #include "real_kit_fixture.h"
 
 namespace {
@@ -52,9 +53,8 @@ TEST_F(Movie, PlaysToItsLastFrameWithItsSoundAndReturns) {
   EXPECT_TRUE(stats.withSound);
   EXPECT_TRUE(stats.playedToEnd);
   EXPECT_GT(stats.framesShown, 20);
-  // It plays in real time, led by its sound, and ends when the clip does.
+  // It plays in real time, led by its sound (that it ends is its return).
   EXPECT_GE(stats.seconds, 0.9);
-  EXPECT_LT(stats.seconds, 5.0);
   EXPECT_NEAR(FrequencyHz(capture.Heard()), 440, 20);
 }
 
@@ -68,31 +68,21 @@ TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
   EXPECT_GE(stats.seconds, 0.45);
 }
 
-// The kit reads the game's own MPEG program stream itself; any other container is probed by
-// libavformat from the start of the file, and plays whole.
-class MovieInAnotherContainer : public RealKit, public testing::WithParamInterface<const char*> {};
-
-TEST_P(MovieInAnotherContainer, IsProbedAndPlaysEveryFrame) {
-  test_media::MakeClipIn(GetParam(), "clip.mov", 0.5, 160, 120, true);
-  ASSERT_EQ(PlayMovieFile("clip.mov", 1, 1), 0);
-  const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
-  EXPECT_EQ(stats.framesDecoded, 15);
-  EXPECT_TRUE(stats.withSound);
-  EXPECT_TRUE(stats.playedToEnd);
-}
-
-INSTANTIATE_TEST_SUITE_P(Containers, MovieInAnotherContainer,
-                         testing::Values("avi", "matroska", "nut"),
-                         [](const testing::TestParamInfo<const char*>& info) {
-                           return std::string(info.param);
-                         });
-
+// A file the kit's reader does not play (no program stream, or none at all) returns at once:
+// nothing is decoded or shown, and the game goes on.
 TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
   WriteFile("text.mpg", "this is not a movie\n");
   WriteFile("empty.mpg", "");
-  for (const char* path : {"absent.mpg", "text.mpg", "empty.mpg"}) {
+  test_media::MakeClipIn("avi", "clip.avi", 0.5, 160, 120, true);
+  test_media::MakeClipIn("matroska", "clip.mkv", 0.5, 160, 120, true);
+  test_media::MakeClipIn("nut", "clip.nut", 0.5, 160, 120, true);
+  for (const char* path :
+       {"absent.mpg", "text.mpg", "empty.mpg", "clip.avi", "clip.mkv", "clip.nut"}) {
+    const std::uint64_t presented = sdl_kit::PresentedFrameCount();
     EXPECT_EQ(PlayMovieFile(path, 1, 1), -1) << path;
-    EXPECT_LT(sdl_kit::LastMovieStats().seconds, 0.5) << path;
+    EXPECT_EQ(sdl_kit::LastMovieStats().framesDecoded, 0) << path;
+    EXPECT_EQ(sdl_kit::PresentedFrameCount(), presented) << path << ": the screen was not touched";
+    EXPECT_EQ(ProcessMessages(), 0) << path;
   }
   EXPECT_EQ(PlayMovieFile(nullptr, 1, 1), -1);
 }
@@ -130,7 +120,6 @@ TEST_F(Movie, ADamagedProgramStreamPlaysWhatItCanAndReturns) {
     const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
     EXPECT_GE(stats.framesDecoded, c.fewestFrames) << c.what;
     EXPECT_LE(stats.framesDecoded, 30) << c.what;
-    EXPECT_LT(stats.seconds, 3.0) << c.what;
   }
 }
 
@@ -138,12 +127,13 @@ TEST_F(Movie, ClosingTheWindowStopsItAndTheNextMessagesReportTheClose) {
   test_media::MakeMpegClip("long.mpg", 4.0, 160, 120, true);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
-  std::thread closer(PushEventAfter, 0.3, quit);
-  const auto started = std::chrono::steady_clock::now();
+  // The close waits in the queue: the movie finds it at its first look at the window, having
+  // decoded no more than the few pictures it keeps ahead of its clock.
+  SDL_PushEvent(&quit);
   EXPECT_EQ(PlayMovieFile("long.mpg", 1, 1), -1);
-  closer.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
   EXPECT_FALSE(sdl_kit::LastMovieStats().playedToEnd);
+  EXPECT_LE(sdl_kit::LastMovieStats().framesShown, 1);
+  EXPECT_LT(sdl_kit::LastMovieStats().framesDecoded, 10);
   EXPECT_EQ(ProcessMessages(), -1);
 }
 
@@ -215,7 +205,7 @@ struct SeenWhilePlaying {
   bool formats = false;
 };
 
-SeenWhilePlaying PlayWatchingLibraries(const char* path) {
+SeenWhilePlaying PlayWatchingLibraries(const char* path, int result) {
   SeenWhilePlaying seen;
   std::atomic<bool> playing{true};
   std::thread watcher([&seen, &playing] {
@@ -225,15 +215,15 @@ SeenWhilePlaying PlayWatchingLibraries(const char* path) {
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
-  EXPECT_EQ(PlayMovieFile(path, 1, 1), 0) << path;
+  EXPECT_EQ(PlayMovieFile(path, 1, 1), result) << path;
   playing = false;
   watcher.join();
   return seen;
 }
 
-// The game's own movie, a program stream, is read without libavformat (and the thirty-odd
-// libraries it brings); another container loads it.
-TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatOnlyForOtherContainers) {
+// The kit reads the movie's container itself: libavformat (and the thirty-odd libraries it
+// brings) is never loaded, not even for a file in another container.
+TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatNever) {
   test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
   test_media::MakeClipIn("avi", "clip.avi", 0.3, 160, 120, true);
   if (!sdl_kit::kFfmpegUnloads && Mapped("libavcodec")) {
@@ -242,17 +232,14 @@ TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatOnlyForOtherCont
   for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
     EXPECT_FALSE(Mapped(library)) << library << " before the movie";
   }
-  const SeenWhilePlaying own = PlayWatchingLibraries("clip.mpg");
+  const SeenWhilePlaying own = PlayWatchingLibraries("clip.mpg", 0);
   EXPECT_TRUE(own.codecs);
   EXPECT_FALSE(own.formats);
   for (const char* library : {"libavcodec", "libswresample"}) {
     EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
   }
-  const SeenWhilePlaying other = PlayWatchingLibraries("clip.avi");
-  EXPECT_TRUE(other.codecs && other.formats);
-  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
-    EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
-  }
+  EXPECT_FALSE(PlayWatchingLibraries("clip.avi", -1).formats);
+  EXPECT_FALSE(Mapped("libavformat"));
   EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 

@@ -295,7 +295,8 @@ INSTANTIATE_TEST_SUITE_P(Files, FullSizeDraw,
 
 // A picture is drawn first one way, then after some frames another. Its decoded pixels go
 // once a texture was made from them, or when it is not drawn in the frames after its load
-// (kept for later); drawing it at a size it has no texture for reads the file again.
+// (kept for later); drawing it at a size it has no texture for decodes again the bytes read
+// at its load, and never reads the file again.
 struct LaterDrawCase {
   const char* name;
   SDL_Rect first;  // w 0: not drawn at first
@@ -304,28 +305,40 @@ struct LaterDrawCase {
   bool stillScreen = false;  // between the two, the screen stands still instead of changing
 };
 
-class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {};
+class DrawnLater : public Pictures, public testing::WithParamInterface<LaterDrawCase> {
+ protected:
+  void SetUp() override {
+    Pictures::SetUp();
+    // The first frames show the window and settle its events, which would draw a still
+    // screen again.
+    for (int i = 0; i < 3; ++i) {
+      ASSERT_EQ(FlipScreen(), 0);
+      ASSERT_EQ(ProcessMessages(), 0);
+      ASSERT_EQ(ClearDrawScreen(), 0);
+    }
+  }
+};
 
-// Presents frames that differ, so that each one counts as shown.
+// Ends frames that differ, so that each one counts as shown.
 void ShowFrames(int count, int blue) {
   for (int i = 0; i < count; ++i) {
     const std::uint64_t presented = sdl_kit::PresentedFrameCount();
     ClearDrawScreen();
     DrawImage(600 + i % 2, 0, blue, 0);
-    sdl_kit::PresentScreen();
+    ASSERT_EQ(FlipScreen(), 0);
+    ASSERT_EQ(ProcessMessages(), 0);
     ASSERT_GT(sdl_kit::PresentedFrameCount(), presented);
   }
 }
 
-// Draws the same frame for a while: nothing new is shown.
-void StandStill(int ms, int blue) {
+// Ends the same frame again and again: nothing new is shown after the first, yet frames pass.
+void StandStill(int frames, int blue) {
   const std::uint64_t presented = sdl_kit::PresentedFrameCount();
-  const Uint64 until = SDL_GetTicks64() + static_cast<Uint64>(ms);
-  while (SDL_GetTicks64() < until) {
+  for (int i = 0; i < frames; ++i) {
     ClearDrawScreen();
     DrawImage(600, 0, blue, 0);
-    sdl_kit::PresentScreen();
-    SDL_Delay(20);
+    ASSERT_EQ(FlipScreen(), 0);
+    ASSERT_EQ(ProcessMessages(), 0);
   }
   ASSERT_LE(sdl_kit::PresentedFrameCount(), presented + 1);
 }
@@ -343,16 +356,18 @@ TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
               0);
   }
   if (c.stillScreen) {
-    StandStill(700, blue);
+    StandStill(3, blue);
   } else {
     ShowFrames(3, blue);
   }
   const std::size_t decoded = sdl_kit::PicturesDecoded();
+  const std::size_t read = sdl_kit::PictureFilesRead();
   ClearDrawScreen();
   ASSERT_EQ(DrawImageStretched(c.later.x, c.later.y, c.later.x + c.later.w, c.later.y + c.later.h,
                                picture, 0),
             0);
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + (c.decodedAgain ? 1 : 0));
+  EXPECT_EQ(sdl_kit::PictureFilesRead(), read);
   const std::vector<Rgba> drawn = ReadPixels(c.later.x, c.later.y, c.later.w, c.later.h);
 
   const int reference = LoadImageFile("same.png", 0);

@@ -201,7 +201,7 @@ TEST(ProgramStreamSurvey, FindsTheSizeRateKindAndStartOfPicturesAndSound) {
   EXPECT_EQ(sdl_kit::MpegFrameRate(9).num, 0);
 }
 
-TEST(ProgramStreamSurvey, LeavesToLibavformatWhatTheKitWouldPlayOnlyInPart) {
+TEST(ProgramStreamSurvey, RefusesWhatTheKitWouldPlayOnlyInPart) {
   const Bytes h264{0, 0, 0, 1, 0x67, 0x42, 0, 0x1E};
   const Bytes badHeader{0, 0, 1, 0xB3, 0, 0, 0, 0x15};  // no size
   struct Case {

@@ -1,62 +1,51 @@
-// FFmpeg, opened only while a movie plays. Its libraries bring some fifty others with them
-// (codecs, graphics; ninety with libavformat's network and crypto libraries): loaded at
-// start they would cost the game a good part of its start-up time and of its memory on every
-// screen, for a movie that plays once at the very end, if at all.
+// FFmpeg's decoding libraries, opened only while a movie plays. They bring some fifty others
+// with them (codecs, graphics): loaded at start they would cost the game a good part of its
+// start-up time and of its memory on every screen, for a movie that plays once at the very
+// end, if at all. libavformat is never loaded: the kit reads the movie's container itself
+// (program_stream_packets.h).
 #pragma once
 
 extern "C" {
 #include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
 #include <libavutil/channel_layout.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
 
 // Every FFmpeg function the movie player calls, with the library that has it.
-#define VORN_FFMPEG_FUNCTIONS(X)            \
-  X(avutil, av_channel_layout_copy)         \
-  X(avutil, av_channel_layout_default)      \
-  X(avutil, av_channel_layout_uninit)       \
-  X(avutil, av_frame_alloc)                 \
-  X(avutil, av_frame_free)                  \
-  X(avutil, av_frame_get_buffer)            \
-  X(avutil, av_frame_move_ref)              \
-  X(avutil, av_frame_unref)                 \
-  X(avutil, av_free)                        \
-  X(avutil, av_freep)                       \
-  X(avutil, av_malloc)                      \
-  X(avcodec, av_new_packet)                 \
-  X(avcodec, av_packet_alloc)               \
-  X(avcodec, av_packet_free)                \
-  X(avcodec, av_packet_move_ref)            \
-  X(avcodec, av_packet_unref)               \
-  X(avcodec, av_parser_close)               \
-  X(avcodec, av_parser_init)                \
-  X(avcodec, av_parser_parse2)              \
-  X(avcodec, avcodec_alloc_context3)        \
-  X(avcodec, avcodec_find_decoder)          \
-  X(avcodec, avcodec_free_context)          \
-  X(avcodec, avcodec_open2)                 \
-  X(avcodec, avcodec_parameters_to_context) \
-  X(avcodec, avcodec_receive_frame)         \
-  X(avcodec, avcodec_send_packet)           \
-  X(avformat, av_find_best_stream)          \
-  X(avformat, av_find_input_format)         \
-  X(avformat, av_guess_frame_rate)          \
-  X(avformat, av_read_frame)                \
-  X(avformat, avformat_alloc_context)       \
-  X(avformat, avformat_close_input)         \
-  X(avformat, avformat_find_stream_info)    \
-  X(avformat, avformat_open_input)          \
-  X(avformat, avio_alloc_context)           \
-  X(avformat, avio_context_free)            \
-  X(swresample, swr_alloc_set_opts2)        \
-  X(swresample, swr_convert)                \
-  X(swresample, swr_free)                   \
-  X(swresample, swr_get_out_samples)        \
-  X(swresample, swr_init)                   \
-  X(swscale, sws_freeContext)               \
-  X(swscale, sws_getCachedContext)          \
+#define VORN_FFMPEG_FUNCTIONS(X)       \
+  X(avutil, av_channel_layout_copy)    \
+  X(avutil, av_channel_layout_default) \
+  X(avutil, av_channel_layout_uninit)  \
+  X(avutil, av_frame_alloc)            \
+  X(avutil, av_frame_free)             \
+  X(avutil, av_frame_get_buffer)       \
+  X(avutil, av_frame_move_ref)         \
+  X(avutil, av_frame_unref)            \
+  X(avutil, av_free)                   \
+  X(avutil, av_freep)                  \
+  X(avutil, av_malloc)                 \
+  X(avcodec, av_new_packet)            \
+  X(avcodec, av_packet_alloc)          \
+  X(avcodec, av_packet_free)           \
+  X(avcodec, av_packet_move_ref)       \
+  X(avcodec, av_packet_unref)          \
+  X(avcodec, av_parser_close)          \
+  X(avcodec, av_parser_init)           \
+  X(avcodec, av_parser_parse2)         \
+  X(avcodec, avcodec_alloc_context3)   \
+  X(avcodec, avcodec_find_decoder)     \
+  X(avcodec, avcodec_free_context)     \
+  X(avcodec, avcodec_open2)            \
+  X(avcodec, avcodec_receive_frame)    \
+  X(avcodec, avcodec_send_packet)      \
+  X(swresample, swr_alloc_set_opts2)   \
+  X(swresample, swr_convert)           \
+  X(swresample, swr_free)              \
+  X(swresample, swr_get_out_samples)   \
+  X(swresample, swr_init)              \
+  X(swscale, sws_freeContext)          \
+  X(swscale, sws_getCachedContext)     \
   X(swscale, sws_scale)
 
 namespace sdl_kit {
@@ -70,14 +59,7 @@ struct FfmpegApi {
 // Opens the decoding libraries (the versions the kit was built against) on first use. False
 // when one of them or one of the functions is missing: then no movie plays.
 bool OpenFfmpeg();
-// Opens libavformat as well, for a movie in a container the kit does not read itself. It
-// brings some thirty libraries of its own (network, encryption, disc and tracker formats),
-// which the game's own movie does without.
-bool OpenFfmpegFormats();
-// Whether libavformat is open.
-bool FfmpegFormatsOpen();
-// The functions; only valid while OpenFfmpeg has succeeded and CloseFfmpeg has not run, those
-// of libavformat only after OpenFfmpegFormats.
+// The functions; only valid while OpenFfmpeg has succeeded and CloseFfmpeg has not run.
 const FfmpegApi& Av();
 // Unloads the libraries again; every FFmpeg object must be gone.
 void CloseFfmpeg();

@@ -13,9 +13,6 @@ struct FreeThroughAddress {
   void operator()(T* p) const { (Av().*Free)(&p); }
 };
 
-using FormatContextPtr =
-    std::unique_ptr<AVFormatContext,
-                    FreeThroughAddress<AVFormatContext, &FfmpegApi::avformat_close_input>>;
 using CodecContextPtr =
     std::unique_ptr<AVCodecContext,
                     FreeThroughAddress<AVCodecContext, &FfmpegApi::avcodec_free_context>>;

@@ -17,12 +17,8 @@ CodecContextPtr OpenDecoder(const MovieStream* stream) {
   if (codec == nullptr) return nullptr;
   CodecContextPtr context(Av().avcodec_alloc_context3(codec));
   if (!context) return nullptr;
-  if (stream->parameters != nullptr) {
-    if (Av().avcodec_parameters_to_context(context.get(), stream->parameters) < 0) return nullptr;
-  } else {
-    context->width = stream->width;
-    context->height = stream->height;
-  }
+  context->width = stream->width;
+  context->height = stream->height;
   context->pkt_timebase = stream->timeBase;
   if (Av().avcodec_open2(context.get(), codec, nullptr) < 0) return nullptr;
   return context;
@@ -132,7 +128,11 @@ bool MovieDecoder::ReadPacket() {
     }
   } else if (kind == MoviePackets::Kind::Audio && audio_) {
     // A damaged packet is skipped: the decoder carries on with the next one.
-    if (Av().avcodec_send_packet(audio_.get(), packet) >= 0) ReceiveAudio();
+    if (Av().avcodec_send_packet(audio_.get(), packet) >= 0) {
+      ReceiveAudio();
+    } else {
+      ++damagedPackets_;
+    }
   }
   Av().av_packet_unref(packet);
   return true;
@@ -151,7 +151,9 @@ bool MovieDecoder::DecodePicture() {
     }
     if (received != AVERROR(EAGAIN) || videoFlushed_) break;  // drained, or broken
     if (!videoPackets_.empty()) {
-      Av().avcodec_send_packet(video_.get(), videoPackets_.front().get());  // damaged: skipped
+      if (Av().avcodec_send_packet(video_.get(), videoPackets_.front().get()) < 0) {
+        ++damagedPackets_;  // skipped
+      }
       videoPackets_.pop_front();
     } else if (inputEnded_) {
       Av().avcodec_send_packet(video_.get(), nullptr);

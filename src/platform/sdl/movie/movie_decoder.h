@@ -29,7 +29,7 @@ class MovieDecoder {
   // without one it is ignored. Null when the file cannot be opened or has nothing to play.
   static std::unique_ptr<MovieDecoder> Open(const std::string& path, MixerFormat audioFormat,
                                             AudioSink audioSink);
-  // The same for packets already opened (after OpenFfmpeg).
+  // The same for packets already opened (after OpenFfmpeg), by the kit's reader or another.
   static std::unique_ptr<MovieDecoder> Open(std::unique_ptr<MoviePackets> packets,
                                             MixerFormat audioFormat, AudioSink audioSink);
   ~MovieDecoder();
@@ -52,6 +52,8 @@ class MovieDecoder {
   // Decoded pictures waiting to be shown, in order.
   std::deque<VideoFrame>& Frames() { return frames_; }
   int FramesDecoded() const { return framesDecoded_; }
+  // Packets a decoder refused (skipped, the movie plays on without them).
+  int DamagedPackets() const { return damagedPackets_; }
   // Seconds of sound handed to the sink, leading silence included.
   double AudioSeconds() const;
 
@@ -81,6 +83,7 @@ class MovieDecoder {
   bool audioStarted_ = false;
   std::uint64_t audioBytes_ = 0;
   int framesDecoded_ = 0;
+  int damagedPackets_ = 0;
   bool inputEnded_ = false;
   bool videoFlushed_ = false;
   bool videoDrained_ = false;

@@ -1,6 +1,6 @@
-// Where the movie decoder gets its compressed pictures and sound: the game's own MPEG program
-// streams are read by the kit (program_stream_packets.h), any other container by libavformat
-// (format_packets.h).
+// Where the movie decoder gets its compressed pictures and sound: the game's MPEG program
+// stream, read by the kit itself (program_stream_packets.h). The interface lets tests hand the
+// decoder packets from another reader to compare with.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +14,6 @@ namespace sdl_kit {
 // One stream the decoder is to decode.
 struct MovieStream {
   AVCodecID codec = AV_CODEC_ID_NONE;
-  // The container's description of it, when it has one; else the fields below.
-  const AVCodecParameters* parameters = nullptr;
   int width = 0;
   int height = 0;
   AVRational timeBase{1, 90000};
@@ -36,9 +34,8 @@ class MoviePackets {
   virtual bool Read(AVPacket& packet, Kind& kind) = 0;
 };
 
-// The packets of the movie at path; null when it is no regular file or no container that
-// the kit or libavformat can read. Needs OpenFfmpeg; opens libavformat only when its reader
-// is needed.
+// The packets of the movie at path; null when it is no regular file or no program stream the
+// kit's reader plays whole (then the movie does not play). Needs OpenFfmpeg.
 std::unique_ptr<MoviePackets> OpenMoviePackets(const std::string& path);
 
 }  // namespace sdl_kit

@@ -1,5 +1,5 @@
 // Shows movie frames: yuv420p planes go straight into a YUV texture, drawn at the movie's
-// own size centred on black.
+// own size centred on black, shrunk to fit when it is larger than the screen.
 #pragma once
 
 #include <cstdint>

@@ -77,7 +77,8 @@ struct ProgramStreamSurvey {
   bool otherVideoSeen = false;  // video packets with no MPEG-1/2 sequence header found
   bool otherSoundSeen = false;  // sound in private stream 1 or not MPEG audio
 
-  // Whether the kit's reader plays everything in it that the player would see or hear.
+  // Whether the kit's reader plays everything in it that the player would see or hear. A
+  // movie it would play only in part (its pictures without their DVD sound) does not play.
   bool ReadableByTheKit() const {
     return (video || audio) && (video || !otherVideoSeen) && (audio || !otherSoundSeen);
   }

@@ -66,7 +66,7 @@ ProgramStreamPackets::ProgramStreamPackets(kit_internal::FileDescriptor file)
 ProgramStreamPackets::~ProgramStreamPackets() = default;
 
 std::unique_ptr<ProgramStreamPackets> ProgramStreamPackets::Open(
-    kit_internal::FileDescriptor& file) {
+    kit_internal::FileDescriptor file) {
   std::uint8_t start[4] = {};
   if (::pread(file.Get(), start, sizeof start, 0) != sizeof start ||
       !ProgramStreamReader::StartsLikeOne(start)) {

@@ -1,7 +1,7 @@
-// The game's own movie format, an MPEG program stream of MPEG-1 or MPEG-2 video and MPEG
-// audio, read without libavformat: ProgramStreamReader takes the packets apart and
-// libavcodec's parsers cut their payloads into pictures and sound frames. libavformat and the
-// thirty-odd libraries it brings along would cost the movie some 8 MB of memory.
+// The game's movie format, an MPEG program stream of MPEG-1 or MPEG-2 video and MPEG audio,
+// read without libavformat: ProgramStreamReader takes the packets apart and libavcodec's
+// parsers cut their payloads into pictures and sound frames. libavformat would bring some
+// thirty libraries of its own (network, encryption, disc formats) for a container this simple.
 #pragma once
 
 #include <memory>
@@ -17,10 +17,10 @@ namespace sdl_kit {
 
 class ProgramStreamPackets : public MoviePackets {
  public:
-  // Takes file (read from its start) when it holds such a stream; null, leaving file open
-  // and at its start, when it holds something else: another container, DVD sound, H.264 pictures.
-  // Needs OpenFfmpeg.
-  static std::unique_ptr<ProgramStreamPackets> Open(kit_internal::FileDescriptor& file);
+  // Reads file from its start when it holds such a stream; null when it holds something else
+  // (another container, DVD sound, H.264 pictures), which the kit does not play. Needs
+  // OpenFfmpeg.
+  static std::unique_ptr<ProgramStreamPackets> Open(kit_internal::FileDescriptor file);
   ~ProgramStreamPackets() override;
 
   const MovieStream* Video() const override { return video_.parser ? &video_.stream : nullptr; }

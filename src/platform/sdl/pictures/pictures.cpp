@@ -32,13 +32,10 @@ constexpr std::size_t kRecentPictureBytes = 6u << 20;
 // goes back to the renderer's stretching.
 constexpr std::size_t kMaxScaledSizes = 4;
 // A scene draws what it loads in the frame it loads it, or (loaded on a click) in the next.
-// A picture still not drawn two frames later, or half a second later while the screen
-// stands still (and no frame is shown), is kept for later (a mark, the game over, the
-// credits): its decoded pixels go, and its first draw decodes the file again.
+// A picture still not drawn two frames later (shown or not: a still screen ends frames too)
+// is kept for later (a mark, the game over, the credits): its decoded pixels go, and its
+// first draw decodes it again from the file's bytes it keeps.
 constexpr std::uint64_t kFramesToFirstDraw = 2;
-constexpr Uint64 kMsToFirstDraw = 500;
-// How often at most the pictures are looked over for that while the screen stands still.
-constexpr Uint64 kUndrawnCheckMs = 100;
 // What a picture without pixels or textures still costs, so that the recent ones stay few.
 constexpr std::size_t kPictureOverheadBytes = 1024;
 
@@ -75,20 +72,22 @@ struct ScaledTexture {
 struct Picture {
   std::string path;
   FileStamp stamp;
+  // The file as it was read at the load, compressed: every later decode starts from it, so
+  // a handle draws what it loaded whatever becomes of the file.
+  std::string file;
   int width = 0;
   int height = 0;
   // As decoded (a palette file stays one byte a pixel), until the first texture is made or
   // the picture turns out to be kept for later.
   SurfacePtr decoded;
-  // When a handle to it was last issued: frames presented by then, and the clock.
+  // Frames ended when a handle to it was last issued.
   std::uint64_t loadedAtFrame = 0;
-  Uint64 loadedAtMs = 0;
   bool hasAlpha = false;
   SharedTexture full;
   std::vector<ScaledTexture> scaled;  // the most recently drawn last
 
   std::size_t Bytes() const {
-    std::size_t bytes = kPictureOverheadBytes;
+    std::size_t bytes = kPictureOverheadBytes + file.size();
     if (decoded) bytes += static_cast<std::size_t>(decoded->pitch) * decoded->h;
     if (full) bytes += static_cast<std::size_t>(width) * height * 4;
     for (const ScaledTexture& s : scaled) bytes += static_cast<std::size_t>(s.width) * s.height * 4;
@@ -102,27 +101,44 @@ struct Pictures {
   std::unordered_map<std::string, std::weak_ptr<Picture>> byPath;
   RecentPictures<Picture> recent{kRecentPictureBytes};
   std::size_t decoded = 0;
+  std::size_t filesRead = 0;
   std::uint64_t undrawnCheckedAtFrame = 0;
-  Uint64 undrawnCheckedAtMs = 0;
 };
 
 Pictures& PictureTable() {
   return KitState<Pictures>();
 }
 
-// Every decode, first or again, goes through the header check: a file replaced since it was
-// last read is judged anew.
-SurfacePtr DecodeFile(const std::string& path) {
+// The whole file, once its header passed the check; empty when it did not.
+std::string ReadPictureFile(const std::string& path) {
   RWopsPtr file = OpenPictureForDecoding(path.c_str());
-  if (!file) return nullptr;
+  if (!file) return {};
+  ++PictureTable().filesRead;
+  // Kept as long as the picture is: no room beyond the file's own size.
+  std::string bytes;
+  if (const Sint64 size = SDL_RWsize(file.get()); size > 0) {
+    bytes.reserve(static_cast<std::size_t>(size));
+  }
+  char chunk[65536];
+  for (std::size_t got; (got = SDL_RWread(file.get(), chunk, 1, sizeof chunk)) > 0;) {
+    bytes.append(chunk, got);
+  }
+  bytes.shrink_to_fit();
+  return bytes;
+}
+
+SurfacePtr DecodeBytes(const std::string& bytes) {
+  if (bytes.empty()) return nullptr;
   ++PictureTable().decoded;
-  return SurfacePtr(IMG_Load_RW(file.release(), 1));
+  return SurfacePtr(
+      IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1));
 }
 
 std::shared_ptr<Picture> Decode(const std::string& path) {
   auto picture = std::make_shared<Picture>();
   picture->stamp = StampOf(path);
-  picture->decoded = DecodeFile(path);
+  picture->file = ReadPictureFile(path);
+  picture->decoded = DecodeBytes(picture->file);
   if (!picture->decoded) return nullptr;
   picture->path = path;
   picture->width = picture->decoded->w;
@@ -131,11 +147,11 @@ std::shared_ptr<Picture> Decode(const std::string& path) {
 }
 
 // The picture's decoded pixels for a new texture: the decoded surface (which then goes, as
-// the textures hold what is drawn), or the file decoded again when earlier textures took it
-// or it was let go, and the file is unchanged.
+// the textures hold what is drawn), or the file's bytes decoded again when earlier textures
+// took it or it was let go.
 SurfacePtr TakeDecoded(Picture& picture) {
   SurfacePtr decoded = std::move(picture.decoded);
-  if (!decoded && StampOf(picture.path) == picture.stamp) decoded = DecodeFile(picture.path);
+  if (!decoded) decoded = DecodeBytes(picture.file);
   if (!decoded || decoded->w != picture.width || decoded->h != picture.height) return nullptr;
   return decoded;
 }
@@ -183,20 +199,14 @@ const SharedTexture& ScaledTexture(Picture& picture, int width, int height) {
   return scaled.back().texture;
 }
 
-// Lets the decoded pixels of pictures kept for later go: once a frame shown, and now and
-// then while the screen stands still.
+// Lets the decoded pixels of pictures kept for later go, once a frame.
 void LetUndrawnPixelsGo() {
   Pictures& table = PictureTable();
-  const std::uint64_t frame = PresentedFrameCount();
-  const Uint64 now = SDL_GetTicks64();
-  if (frame == table.undrawnCheckedAtFrame && now - table.undrawnCheckedAtMs < kUndrawnCheckMs) {
-    return;
-  }
+  const std::uint64_t frame = EndedFrameCount();
+  if (frame == table.undrawnCheckedAtFrame) return;
   table.undrawnCheckedAtFrame = frame;
-  table.undrawnCheckedAtMs = now;
   for (auto& [handle, picture] : table.byHandle) {
-    if (picture->decoded && (frame >= picture->loadedAtFrame + kFramesToFirstDraw ||
-                             now >= picture->loadedAtMs + kMsToFirstDraw)) {
+    if (picture->decoded && frame >= picture->loadedAtFrame + kFramesToFirstDraw) {
       picture->decoded.reset();
     }
   }
@@ -266,6 +276,9 @@ std::size_t RecentPictureLimit() {
 std::size_t PicturesDecoded() {
   return PictureTable().decoded;
 }
+std::size_t PictureFilesRead() {
+  return PictureTable().filesRead;
+}
 
 }  // namespace sdl_kit
 
@@ -279,8 +292,7 @@ int LoadImageFile(const char* path, int /*flags*/) {
     return -1;
   }
   sdl_kit::LetUndrawnPixelsGo();
-  picture->loadedAtFrame = sdl_kit::PresentedFrameCount();
-  picture->loadedAtMs = SDL_GetTicks64();
+  picture->loadedAtFrame = sdl_kit::EndedFrameCount();
   PictureTable().byPath[path] = picture;
   const int handle = sdl_kit::NextHandle();
   PictureTable().byHandle.emplace(handle, std::move(picture));

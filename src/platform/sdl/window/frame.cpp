@@ -22,6 +22,7 @@ struct FrameState {
   FrameRecorder recorder;
   FramePacer pacer;
   std::uint64_t presented = 0;
+  std::uint64_t ended = 0;
   std::size_t picturesDecoded = 0;
   int framesSinceDecoding = -1;  // -1: nothing to hand back
 };
@@ -99,6 +100,10 @@ std::uint64_t PresentedFrameCount() {
   return CurrentFrame().presented;
 }
 
+std::uint64_t EndedFrameCount() {
+  return CurrentFrame().ended;
+}
+
 SDL_Rect LastDrawnArea() {
   return CurrentFrame().recorder.LastDrawnArea();
 }
@@ -156,6 +161,7 @@ int FlipScreen() {
   if (sdl_kit::Renderer() == nullptr) return -1;
   sdl_kit::ShowWindowOnce();
   sdl_kit::PresentScreen();
+  ++sdl_kit::CurrentFrame().ended;
   sdl_kit::HandBackDecodingRoom();
   sdl_kit::SweepFinishedSounds();
   sdl_kit::WaitForNextFrame();

@@ -26,6 +26,8 @@ bool EventNeedsRedraw(const SDL_Event& event);
 void ForgetFrames();
 // Frames actually presented since the kit started (for tests and the benchmark).
 std::uint64_t PresentedFrameCount();
+// Frames the game ended (FlipScreen), shown or not: a still screen ends frames too.
+std::uint64_t EndedFrameCount();
 // The part of the window the last present drew (for tests and the benchmark).
 SDL_Rect LastDrawnArea();
 // Starts pacing afresh at the display's refresh rate (KitInit).
