@@ -733,10 +733,12 @@ int main(int argc, char** argv) try {
     const ScreenFigures& f = found->second;
     const std::vector<double> later(f.enterMs.begin() + (f.enterMs.empty() ? 0 : 1),
                                     f.enterMs.end());
-    report.Row(screen, Format("%6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %6.2f ms %5.1f ms "
+    // "again" is none after a single round.
+    const std::string again = later.empty() ? "     - ms" : Format("%6.2f ms", Median(later));
+    report.Row(screen, Format("%6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %s %5.1f ms "
                               "(%.0f passes)",
                               f.changedMs, f.stillPercent, f.memory.rssMb, f.memory.anonMb,
-                              f.enterMs.empty() ? -1.0 : f.enterMs.front(), Median(later),
+                              f.enterMs.empty() ? -1.0 : f.enterMs.front(), again.c_str(),
                               Median(f.clickMs), Median(f.clickPasses)));
   }
   std::printf(
