@@ -1,47 +1,56 @@
-// Figures of the real kit, screen by screen, drawn the way the game draws them: CPU per frame
-// that changes, CPU share while the screen stands still, resident and anonymous memory,
-// CPU to enter the screen (first, and again after a switch to another and back), and
-// click-to-screen latency; then start to first drawn frame and
-// the ending movie. It prints, it does not judge. Run it on a display (or SDL_VIDEODRIVER=
-// dummy), best on an otherwise idle machine.
+// Figures of the real game on the real kit, screen by screen: CPU per frame that changes,
+// CPU share while the screen stands still, resident and anonymous memory, CPU to enter the
+// screen (first, and again on a later visit), and click-to-screen latency; then start to
+// first drawn frame and the ending movie. The game runs its own SceneManager and frame loop
+// on the content of GAME_DIR/DATA (the demo: scripts/make-demo-data GAME_DIR) with a save of
+// its own; the benchmark only clicks, pushing mouse events into SDL's queue as a player's
+// would arrive, at points of the screens' own click areas, and reads the scenes' state to
+// know when a screen is up. It prints, it does not judge; bench/baseline.txt holds figures
+// taken earlier, printed under the new ones. Run it on a display, best on an idle machine.
 #include <SDL.h>
 #include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "front/album.h"
+#include "front/start.h"
 #include "platform/kit.h"
-#include "platform/sdl/steady_time.h"
-#include "platform/sdl/window/frame.h"
-#include "platform/sdl/window/video.h"
+#include "quiz/quiz.h"
+#include "quiz/quiz_variant_data.h"
+#include "save_setup.h"
+#include "screen_point.h"
+#include "shell/game_main.h"
+#include "shell/scene_manager.h"
 #include "support/temp_work_dir.h"
-#include "test_media.h"
+
+namespace fs = std::filesystem;
 
 namespace {
 
-using sdl_kit::SteadyClock;
-using test_media::Rgba;
-
-double CpuSeconds(clockid_t clock) {
+double ClockSeconds(clockid_t clock) {
   timespec t{};
   clock_gettime(clock, &t);
   return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
-
 double MonotonicSeconds() {
-  return CpuSeconds(CLOCK_MONOTONIC);
+  return ClockSeconds(CLOCK_MONOTONIC);
+}
+double ThreadCpuMs() {
+  return ClockSeconds(CLOCK_THREAD_CPUTIME_ID) * 1e3;
 }
 
 struct Memory {
@@ -51,9 +60,8 @@ struct Memory {
 Memory ReadMemory() {
   Memory m;
   std::ifstream in("/proc/self/smaps_rollup");
-  std::string key;
+  std::string key, unit;
   double kb = 0;
-  std::string unit;
   while (in >> key) {
     if (key == "Rss:" && in >> kb >> unit) m.rssMb = kb / 1024;
     if (key == "Anonymous:" && in >> kb >> unit) m.anonMb = kb / 1024;
@@ -61,339 +69,206 @@ Memory ReadMemory() {
   return m;
 }
 
-// ---- Media like the game's: opaque PNG backdrops with an alpha channel, translucent
-// boards and buttons, palette-like marks, 640x480 JPEG photographs with detail. ----------
-
-void Jpeg(const std::string& path, int seed) {
-  test_media::WritePng("tmp.png", 640, 480, [seed](int x, int y) {
-    return Rgba{static_cast<std::uint8_t>(x * 7 + y * 3 + seed * 40),
-                static_cast<std::uint8_t>((x ^ y) + seed), static_cast<std::uint8_t>(y * 5), 255};
-  });
-  std::system(("convert tmp.png -quality 90 " + path).c_str());
-}
-
-void Opaque(const std::string& path, int w, int h, int seed) {
-  test_media::WritePng(path, w, h, [seed](int x, int y) {
-    return Rgba{static_cast<std::uint8_t>(x / 3 + seed), static_cast<std::uint8_t>(y / 2),
-                static_cast<std::uint8_t>((x + y) / 5), 255};
-  });
-}
-
-void Translucent(const std::string& path, int w, int h) {
-  test_media::WritePng(path, w, h, [w, h](int x, int y) {
-    const bool edge = x < 3 || y < 3 || x >= w - 3 || y >= h - 3;
-    return Rgba{200, 150, static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(edge ? 90 : 255)};
-  });
-}
-
-void Mark(const std::string& path, int size) {
-  test_media::WritePng(path, size, size, [size](int x, int y) {
-    const int dx = x - size / 2, dy = y - size / 2;
-    const int r2 = dx * dx + dy * dy;
-    const bool ring = r2 < size * size / 4 && r2 > size * size / 9;
-    return ring ? Rgba{230, 30, 30, 255} : Rgba{0, 0, 0, 0};
-  });
-}
-
-void MakeMedia() {
-  for (int i = 1; i <= 8; ++i) Jpeg("photo" + std::to_string(i) + ".jpg", i);
-  Opaque("bg.png", 640, 480, 0);
-  Opaque("map_bg.png", 640, 480, 60);
-  Opaque("album_bg.png", 640, 480, 120);
-  for (int i = 1; i <= 3; ++i) Opaque("credit" + std::to_string(i) + ".png", 640, 480, 30 * i);
-  Translucent("title_logo.png", 640, 170);
-  for (const char* b : {"start.png", "album.png", "credit.png", "end.png"}) Translucent(b, 96, 38);
-  Translucent("question.png", 490, 125);
-  Translucent("pin.png", 36, 44);
-  for (int i = 0; i < 6; ++i) Mark("letter" + std::to_string(i) + ".png", 38);
-  Mark("maru.png", 300);
-  Translucent("title_button.png", 200, 70);
-  for (int i = 1; i <= 4; ++i) Translucent("stage" + std::to_string(i) + ".png", 172, 110);
-  Translucent("frame.png", 255, 218);
-  Translucent("map.png", 280, 300);
-  Translucent("husen.png", 245, 215);
-  for (const char* b : {"next.png", "back.png", "close.png", "plus.png"}) Translucent(b, 40, 40);
-  test_media::MakeOggTone("music.ogg", 440, 5.0);
-  test_media::MakeMpegClip("movie.mpg", 10.0, 640, 480, true);
-}
-
-// ---- Screens: what each one loads in its Init and draws every frame. ------------------
-
-struct Screen {
-  const char* name;
-  std::vector<std::string> files;
-  // Draws the screen from its handles (in the order of files); `toggle` adds or leaves out
-  // one small picture so that consecutive frames differ.
-  std::function<void(const std::vector<int>&, bool toggle)> draw;
-};
-
-const Color kWhite = 0xFFFFFFFF;
-const Color kBlack = 0xFF000000;
-
-void DrawCentred(int y, const char* text) {
-  const int width = MeasureTextWidth(text, static_cast<int>(std::strlen(text)), 0);
-  DrawTextAt(320 - width / 2, y, text, kWhite, 0);
-}
-
-std::vector<std::string> QuizFiles(int choices) {
-  std::vector<std::string> files = {"bg.png", "question.png", "pin.png", "maru.png"};
-  for (int k = 0; k < choices; ++k) files.push_back("photo" + std::to_string(k + 1) + ".jpg");
-  for (int k = 0; k < choices; ++k) files.push_back("letter" + std::to_string(k) + ".png");
-  return files;
-}
-
-struct Box {
-  int x, y, w, h;
-};
-
-Screen QuizScreen(const char* name, std::vector<Box> boxes) {
-  const int choices = static_cast<int>(boxes.size());
-  return Screen{name, QuizFiles(choices), [boxes, choices](const std::vector<int>& h, bool toggle) {
-                  DrawImage(0, 0, h[0], 0);
-                  DrawImage(75, 18, h[1], 1);
-                  DrawImage(305, 3, h[2], 1);
-                  for (int k = 0; k < choices; ++k) {
-                    const Box& b = boxes[k];
-                    DrawImageStretched(b.x, b.y, b.x + b.w, b.y + b.h, h[4 + k], 0);
-                  }
-                  for (int k = 0; k < choices; ++k) {
-                    DrawImage(boxes[k].x, boxes[k].y, h[4 + choices + k], 1);
-                  }
-                  SetDefaultFontSize(17);
-                  DrawFormattedText(90, 33, kWhite, "%d/20問目", 7);
-                  SetDefaultFontSize(28);
-                  DrawCentred(60, "東京スカイツリー");
-                  DrawCentred(100, "はどれでしょう？");
-                  if (toggle) DrawImage(170, 170, h[3], 1);  // the answer's mark
-                }};
-}
-
-std::vector<Screen> Screens() {
-  std::vector<Screen> screens;
-  screens.push_back({"title",
-                     {"bg.png", "title_logo.png", "start.png", "album.png", "credit.png", "end.png",
-                      "credit1.png", "credit2.png", "credit3.png"},
-                     [](const std::vector<int>& h, bool toggle) {
-                       DrawImage(0, 0, h[0], 0);
-                       DrawImage(0, 5, h[1], 1);
-                       for (int b = 0; b < 4; ++b) DrawImage(206 + 110 * b, 437, h[2 + b], 1);
-                       if (toggle) DrawImage(10, 10, h[2], 1);
-                     }});
-  screens.push_back(
-      {"credits",
-       {"bg.png", "title_logo.png", "start.png", "album.png", "credit.png", "end.png",
-        "credit1.png", "credit2.png", "credit3.png"},
-       [](const std::vector<int>& h, bool toggle) { DrawImage(0, 0, h[toggle ? 7 : 6], 0); }});
-  screens.push_back({"stage map",
-                     {"map_bg.png", "title_button.png", "stage1.png", "stage2.png", "stage3.png",
-                      "stage4.png", "pin.png"},
-                     [](const std::vector<int>& h, bool toggle) {
-                       DrawImage(0, 0, h[0], 0);
-                       DrawImage(13, 420, h[1], 1);
-                       const int xy[4][2] = {{70, 55}, {395, 110}, {155, 290}, {432, 323}};
-                       for (int s = 0; s < 4; ++s) DrawImage(xy[s][0], xy[s][1], h[2 + s], 1);
-                       for (int s = 0; s < 4; ++s) DrawImage(xy[s][0] + 68, xy[s][1] - 20, h[6], 1);
-                       if (toggle) DrawImage(300, 200, h[6], 1);
-                     }});
-  screens.push_back(QuizScreen("quiz, 2 pictures", {{70, 225, 250, 187}, {320, 225, 250, 187}}));
-  screens.push_back(QuizScreen("quiz, 3 pictures",
-                               {{50, 255, 180, 135}, {230, 255, 180, 135}, {410, 255, 180, 135}}));
-  screens.push_back(QuizScreen(
-      "quiz, 4 pictures",
-      {{140, 185, 180, 135}, {320, 185, 180, 135}, {140, 320, 180, 135}, {320, 320, 180, 135}}));
-  screens.push_back(QuizScreen("quiz, 6 pictures", {{50, 185, 180, 135},
-                                                    {230, 185, 180, 135},
-                                                    {410, 185, 180, 135},
-                                                    {50, 320, 180, 135},
-                                                    {230, 320, 180, 135},
-                                                    {410, 320, 180, 135}}));
-  const std::vector<std::string> albumFiles = {
-      "album_bg.png", "next.png",   "back.png",   "close.png",  "plus.png", "frame.png", "pin.png",
-      "photo1.jpg",   "photo2.jpg", "photo3.jpg", "photo4.jpg", "map.png",  "husen.png"};
-  auto albumButtons = [](const std::vector<int>& h) {
-    DrawImage(595, 435, h[1], 1);
-    DrawImage(10, 435, h[2], 1);
-    DrawImage(600, 5, h[3], 1);
-  };
-  screens.push_back({"album page", albumFiles, [albumButtons](const std::vector<int>& h, bool t) {
-                       DrawImage(0, 0, h[0], 0);
-                       const int xy[4][2] = {{55, 18}, {340, 18}, {55, 248}, {340, 248}};
-                       for (int s = 0; s < 4; ++s) {
-                         DrawImage(xy[s][0], xy[s][1], h[5], 1);
-                         DrawImageStretched(xy[s][0] + 10, xy[s][1] + 10, xy[s][0] + 245,
-                                            xy[s][1] + 186, h[7 + s], 0);
-                         DrawImage(xy[s][0] + 110, xy[s][1] - 5, h[6], 1);
-                       }
-                       SetDefaultFontSize(16);
-                       DrawFormattedText(5, 5, kBlack, "%d/15", t ? 2 : 1);
-                       albumButtons(h);
-                     }});
-  screens.push_back({"album detail", albumFiles, [albumButtons](const std::vector<int>& h, bool t) {
-                       DrawImage(0, 0, h[0], 0);
-                       DrawImage(55, 18, h[5], 1);
-                       DrawImageStretched(65, 28, 300, 204, h[t ? 8 : 7], 0);
-                       DrawImage(165, 13, h[6], 1);
-                       DrawImage(65, 28, h[4], 1);
-                       DrawImage(315, 37, h[11], 1);
-                       DrawImage(431, 10, h[6], 1);
-                       DrawImage(55, 250, h[12], 1);
-                       SetDefaultFontSize(16);
-                       DrawFormattedText(5, 5, kBlack, "%d/60", 1);
-                       albumButtons(h);
-                     }});
-  screens.push_back({"album enlarged", albumFiles, [](const std::vector<int>& h, bool t) {
-                       DrawImage(0, 0, h[0], 0);
-                       DrawImage(0, 0, h[t ? 8 : 7], 1);
-                     }});
-  return screens;
-}
-
-// ---- The frame loop, as the game runs it. -----------------------------------------------
-
-// One pass: present what the last pass drew, messages, clear, draw. False when the kit ends.
-bool Pass(const Screen& screen, const std::vector<int>& handles, bool toggle) {
-  if (FlipScreen() != 0 || ProcessMessages() != 0 || ClearDrawScreen() != 0) return false;
-  screen.draw(handles, toggle);
-  return true;
-}
-
-std::vector<int> Load(const Screen& screen) {
-  std::vector<int> handles;
-  for (const std::string& file : screen.files) handles.push_back(LoadImageFile(file.c_str(), 0));
-  return handles;
-}
-
-void Release(const std::vector<int>& handles) {
-  for (int h : handles) ReleaseImage(h);
-}
-
-// CPU of the main thread per pass when every pass draws something new.
-double ChangedFrameMs(const Screen& screen, const std::vector<int>& handles) {
-  constexpr int kFrames = 120;
-  for (int i = 0; i < 4; ++i) Pass(screen, handles, i % 2 == 0);  // both looks prepared
-  const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-  for (int i = 0; i < kFrames; ++i) Pass(screen, handles, i % 2 == 0);
-  return (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3 / kFrames;
-}
-
-// Share of a core the whole process uses (mixer thread included) while nothing changes.
-double StillSharePercent(const Screen& screen, const std::vector<int>& handles, double seconds) {
-  for (int i = 0; i < 10; ++i) Pass(screen, handles, false);
-  const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-  const double wall0 = MonotonicSeconds();
-  const std::uint64_t presented0 = sdl_kit::PresentedFrameCount();
-  int passes = 0;
-  while (MonotonicSeconds() - wall0 < seconds) {
-    Pass(screen, handles, false);
-    ++passes;
-  }
-  std::fprintf(stderr, "  [%s: %d passes, %llu presented]\n", screen.name, passes,
-               static_cast<unsigned long long>(sdl_kit::PresentedFrameCount() - presented0));
-  return 100.0 * (CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (MonotonicSeconds() - wall0);
-}
-
-void PushButton(Uint32 type) {
-  SDL_Event event{};
-  event.type = type;
-  event.button.windowID = SDL_GetWindowID(sdl_kit::Window());
-  event.button.button = SDL_BUTTON_LEFT;
-  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-  event.button.x = 320;
-  event.button.y = 240;
-  SDL_PushEvent(&event);
-}
-
-struct Latency {
-  double ms = 0;
-  int passes = 0;
-};
-
-// A click from another thread (held 80 ms, released at an arbitrary moment of a frame); the
-// screen answers the release as the game does: the frame that sees it draws as before and
-// acts, the next one draws the answer. Measured from the release to the start of the
-// FlipScreen that shows the answer.
-Latency ClickLatency(const Screen& screen, const std::vector<int>& handles, int attempt) {
-  for (int i = 0; i < 20; ++i) Pass(screen, handles, false);
-  std::atomic<double> released{0};
-  std::thread clicker([&released, attempt] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(200 + attempt * 7));
-    PushButton(SDL_MOUSEBUTTONDOWN);
-    std::this_thread::sleep_for(std::chrono::milliseconds(80));
-    released = MonotonicSeconds();
-    PushButton(SDL_MOUSEBUTTONUP);
-  });
-  bool pressed = false, answered = false, drawnNew = false;
-  int passesSinceRelease = 0;
-  Latency result;
-  for (int pass = 0; pass < 600; ++pass) {
-    if (drawnNew) {
-      // This FlipScreen presents the first frame drawn with the answer.
-      result.ms = (MonotonicSeconds() - released) * 1e3;
-      result.passes = passesSinceRelease;
-      FlipScreen();
-      break;
-    }
-    if (FlipScreen() != 0 || ProcessMessages() != 0 || ClearDrawScreen() != 0) break;
-    if (released > 0) ++passesSinceRelease;
-    const bool down = (GetMouseButtons() & 1) != 0;
-    const bool click = !down && pressed;
-    pressed = down;
-    screen.draw(handles, answered);  // draw, then input
-    drawnNew = answered;
-    if (click) answered = true;
-  }
-  clicker.join();
-  return result;
-}
-
-// ---- Start to first drawn frame, in a fresh process. -----------------------------------
-
-int FirstFrameChild(const char* startedText) {
-  const double started = std::atof(startedText);
-  SetWindowCaption("Vorn Quiz benchmark start");
-  if (KitInit() != 0) return 1;
-  ChangeWindowMode(1);
-  SelectDrawTarget(-2);
-  const Screen title = Screens()[0];
-  const std::vector<int> handles = Load(title);
-  PlayMusicFile("music.ogg", 3);
-  FlipScreen();  // the empty first frame
-  ProcessMessages();
-  ClearDrawScreen();
-  title.draw(handles, false);
-  const double presenting = MonotonicSeconds();
-  FlipScreen();
-  // Wall time from the parent's start, and this process's CPU (which a loaded machine does
-  // not stretch as it does the wall time).
-  std::printf("%.1f %.1f\n", (presenting - started) * 1e3,
-              CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1e3);
-  KitEnd();
-  return 0;
-}
-
-struct FirstFrame {
-  double wallMs = -1, cpuMs = -1;
-};
-
-FirstFrame FirstFrameMs(const std::string& self) {
-  char command[4096];
-  std::snprintf(command, sizeof command, "'%s' --first-frame %.6f", self.c_str(),
-                MonotonicSeconds());
-  FirstFrame result;
-  FILE* child = popen(command, "r");
-  if (child == nullptr) return result;
-  if (std::fscanf(child, "%lf %lf", &result.wallMs, &result.cpuMs) != 2) result = FirstFrame{};
-  pclose(child);
-  return result;
-}
-
 double Median(std::vector<double> values) {
-  if (values.empty()) return 0;
+  if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
 
-// ---- The movie. -------------------------------------------------------------------------
+// ---- The report: rows under a label of 18 characters, each followed by the baseline's
+// row of the same label. ------------------------------------------------------------------
+
+class Report {
+ public:
+  // No baseline when baselinePath is empty.
+  explicit Report(const std::string& baselinePath) {
+    if (baselinePath.empty()) return;
+    std::ifstream in(baselinePath);
+    std::string line;
+    while (std::getline(in, line)) {
+      if (line.empty() || line[0] == '#' || line.size() < kLabelWidth) continue;
+      baseline_.emplace(Label(line), line.substr(kLabelWidth));
+    }
+    if (baseline_.empty()) std::printf("(no baseline figures in %s)\n", baselinePath.c_str());
+  }
+
+  void Row(const std::string& label, const std::string& figures) {
+    std::printf("%-*s%s\n", static_cast<int>(kLabelWidth), label.c_str(), figures.c_str());
+    const auto was = baseline_.find(label);
+    if (was != baseline_.end()) {
+      std::printf("%-*s%s\n", static_cast<int>(kLabelWidth), "  baseline", was->second.c_str());
+    }
+    std::fflush(stdout);
+  }
+
+ private:
+  static constexpr std::size_t kLabelWidth = 19;
+  static std::string Label(const std::string& line) {
+    std::string label = line.substr(0, kLabelWidth);
+    label.erase(label.find_last_not_of(' ') + 1);
+    return label;
+  }
+  std::map<std::string, std::string> baseline_;
+};
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+  char text[512];
+  std::snprintf(text, sizeof text, format, args...);
+  return text;
+}
+
+// ---- The game, run as RunGame runs it, one pass at a time. ------------------------------
+
+class Game {
+ public:
+  // The title scene is built here, as the game builds it before its first pass.
+  Game() : manager_(std::make_unique<SceneManager>()) {}
+
+  // One pass of the game's frame loop; `mark` adds a dot after the scene's drawing so that
+  // the frame differs from the one before. False once the kit has ended.
+  bool Pass(bool mark = false) {
+    if (!RunFramePass(*manager_)) return false;
+    if (mark) DrawTextAt(0, 0, ".", 0xFFFFFFFF, 0);
+    return true;
+  }
+
+  SceneId Scene() const { return manager_->currentId; }
+  template <typename T>
+  T* SceneAs() const {
+    return dynamic_cast<T*>(manager_->scene.get());
+  }
+  BaseQuiz* Quiz() const {
+    ::Quiz* quiz = SceneAs<::Quiz>();
+    return quiz == nullptr ? nullptr : quiz->variant.get();
+  }
+
+ private:
+  std::unique_ptr<SceneManager> manager_;
+};
+
+// Runs passes until condition holds; false (and said) after `seconds`.
+bool RunUntil(Game& game, const std::function<bool()>& condition, const char* what,
+              double seconds = 20) {
+  const double deadline = MonotonicSeconds() + seconds;
+  while (!condition()) {
+    if (MonotonicSeconds() > deadline || !game.Pass()) {
+      std::fprintf(stderr, "gave up waiting for %s\n", what);
+      return false;
+    }
+  }
+  return true;
+}
+
+// ---- Clicks. ------------------------------------------------------------------------------
+
+void PushButton(Uint32 type, ScreenPoint at) {
+  SDL_Event event{};
+  event.type = type;
+  event.button.button = SDL_BUTTON_LEFT;
+  event.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  event.button.clicks = 1;
+  event.button.x = at.x;
+  event.button.y = at.y;
+  SDL_PushEvent(&event);
+}
+
+ScreenPoint Area(const char* name) {
+  const auto point = PointInArea(name);
+  if (!point) throw std::logic_error(std::string("no click area ") + name);
+  return *point;
+}
+
+ScreenPoint ChoiceCentre(int stage, int choice) {
+  const ChoiceBox& box = QuizDataOfStage(stage).boxes.at(choice - 1);
+  return {box.x + box.width / 2, box.y + box.height / 2};
+}
+
+// Anywhere: a credit page turns, and the enlarged photograph closes, on any click.
+constexpr ScreenPoint kAnywhere{kScreenWidth / 2, kScreenHeight / 2};
+
+struct Answer {
+  double ms = -1;         // from the release to the present of the first frame that answers
+  int passes = 0;         // passes from the release to that present
+  double enterCpuMs = 0;  // from the pass that acts on the click to that present
+};
+
+// A click from another thread, as a player's arrives: held 80 ms and let go at an arbitrary
+// moment of a frame, while the game runs. `answered` tells from the scenes' state that the
+// game acted on it. A new scene draws itself in the pass that builds it; a change within a
+// scene (its Input runs after its Draw) shows in the next pass's drawing. The pass after the
+// drawing presents it.
+std::optional<Answer> Click(Game& game, ScreenPoint at, const std::function<bool()>& answered,
+                            const char* what, int attempt = 0) {
+  std::atomic<double> released{0};
+  std::thread clicker([&released, at, attempt] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100 + attempt * 7));
+    PushButton(SDL_MOUSEBUTTONDOWN, at);
+    std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    released = MonotonicSeconds();
+    PushButton(SDL_MOUSEBUTTONUP, at);
+  });
+  std::optional<Answer> result;
+  const double deadline = MonotonicSeconds() + 20;
+  double actedCpuMs = 0;
+  int passesToPresent = 0;  // once acted: 1 when the next pass presents the answer
+  int passes = 0;
+  while (MonotonicSeconds() < deadline) {
+    const double cpu0 = ThreadCpuMs();
+    if (passesToPresent == 1) {
+      Answer answer;
+      answer.ms = (MonotonicSeconds() - released) * 1e3;
+      game.Pass();  // its FlipScreen presents the answer
+      answer.passes = passes + 1;
+      answer.enterCpuMs = ThreadCpuMs() - actedCpuMs;
+      result = answer;
+      break;
+    }
+    const SceneId before = game.Scene();
+    if (!game.Pass()) break;
+    if (released == 0) continue;
+    ++passes;
+    if (passesToPresent > 1) {
+      --passesToPresent;
+    } else if (passesToPresent == 0 && answered()) {
+      actedCpuMs = cpu0;
+      passesToPresent = game.Scene() != before ? 1 : 2;
+    }
+  }
+  clicker.join();
+  if (!result) std::fprintf(stderr, "no answer to the click: %s\n", what);
+  return result;
+}
+
+// ---- What is measured on a screen that stands. ---------------------------------------------
+
+// CPU of the main thread per pass when every pass presents something new.
+double ChangedFrameMs(Game& game) {
+  constexpr int kFrames = 120;
+  for (int i = 0; i < 4; ++i) game.Pass(i % 2 == 0);  // both looks prepared
+  const double cpu0 = ThreadCpuMs();
+  for (int i = 0; i < kFrames; ++i) game.Pass(i % 2 == 0);
+  return (ThreadCpuMs() - cpu0) / kFrames;
+}
+
+// Share of a core the whole process uses (mixer thread included) while nothing changes.
+double StillSharePercent(Game& game, double seconds) {
+  for (int i = 0; i < 10; ++i) game.Pass();
+  const double cpu0 = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+  const double wall0 = MonotonicSeconds();
+  while (MonotonicSeconds() - wall0 < seconds) game.Pass();
+  return 100.0 * (ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0) / (MonotonicSeconds() - wall0);
+}
+
+struct ScreenFigures {
+  bool measured = false;
+  double changedMs = 0, stillPercent = 0;
+  Memory memory;
+  std::vector<double> enterMs;  // the first visit, then the later ones
+  std::vector<double> clickMs, clickPasses;
+};
+
+// ---- The movie's memory. -------------------------------------------------------------------
 
 // Resident memory by kind of mapping (/proc/self/smaps), to tell what holds it: the heap,
 // other anonymous memory, and files (libraries) split into those mapped before the movie and
@@ -455,80 +330,342 @@ MappingMemory ReadMappingMemory(const std::set<std::string>& before) {
   return m;
 }
 
-void MeasureMovie(const char* path) {
-  const std::set<std::string> before = MappedFiles();
-  std::atomic<bool> playing{true};
-  Memory peak;
-  MappingMemory atPeak;
-  std::thread sampler([&] {
-    while (playing) {
+// Samples the memory every 100 ms from its start to Finish, which prints the peaks.
+class MovieMemory {
+ public:
+  MovieMemory() : before_(MappedFiles()), sampler_([this] { Sample(); }) {}
+  ~MovieMemory() { Stop(); }
+
+  void Finish(Report& report, bool played, double cpuSeconds, double wallSeconds) {
+    Stop();
+    report.Row("movie", Format("%s %6.1f %% of a core over %.1f s   Rss %5.1f MB  Anonymous "
+                               "%5.1f MB (peaks)",
+                               played ? "played," : "FAILED,", 100 * cpuSeconds / wallSeconds,
+                               wallSeconds, peak_.rssMb, peak_.anonMb));
+    std::printf(
+        "  at the peak: heap %.1f MB, other anonymous %.1f MB; files mapped before %.1f MB "
+        "(%.1f relocated); %d files mapped for the movie %.1f MB (%.1f relocated)\n",
+        atPeak_.heapMb, atPeak_.otherAnonMb, atPeak_.oldFilesRssMb, atPeak_.oldFilesAnonMb,
+        atPeak_.newFiles, atPeak_.newFilesRssMb, atPeak_.newFilesAnonMb);
+    for (const auto& [mb, file] : atPeak_.biggestNew)
+      std::printf("    %5.2f MB %s\n", mb, file.c_str());
+    const MappingMemory after = ReadMappingMemory(before_);
+    std::printf("  still mapped after it: %d files, %.1f MB\n", after.newFiles,
+                after.newFilesRssMb);
+    for (const auto& [mb, file] : after.biggestNew)
+      std::printf("    %5.2f MB %s\n", mb, file.c_str());
+  }
+
+ private:
+  void Sample() {
+    while (running_) {
       const Memory m = ReadMemory();
-      if (m.rssMb > peak.rssMb) atPeak = ReadMappingMemory(before);
-      peak.rssMb = std::max(peak.rssMb, m.rssMb);
-      peak.anonMb = std::max(peak.anonMb, m.anonMb);
+      if (m.rssMb > peak_.rssMb) atPeak_ = ReadMappingMemory(before_);
+      peak_.rssMb = std::max(peak_.rssMb, m.rssMb);
+      peak_.anonMb = std::max(peak_.anonMb, m.anonMb);
       std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-  });
-  const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-  const double wall0 = MonotonicSeconds();
-  const int played = PlayMovieFile(path, 1, 1);
-  const double wall = MonotonicSeconds() - wall0;
-  const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-  playing = false;
-  sampler.join();
-  std::printf(
-      "%-18s %s %6.1f %% of a core over %.1f s   Rss %5.1f MB  Anonymous %5.1f MB (peaks)\n",
-      "movie", played == 0 ? "played," : "FAILED,", 100 * cpu / wall, wall, peak.rssMb,
-      peak.anonMb);
-  std::printf(
-      "  at the peak: heap %.1f MB, other anonymous %.1f MB; files mapped before %.1f MB "
-      "(%.1f relocated); %d files mapped for the movie %.1f MB (%.1f relocated)\n",
-      atPeak.heapMb, atPeak.otherAnonMb, atPeak.oldFilesRssMb, atPeak.oldFilesAnonMb,
-      atPeak.newFiles, atPeak.newFilesRssMb, atPeak.newFilesAnonMb);
-  for (const auto& [mb, file] : atPeak.biggestNew)
-    std::printf("    %5.2f MB %s\n", mb, file.c_str());
-  const MappingMemory after = ReadMappingMemory(before);
-  std::printf("  still mapped after it: %d files, %.1f MB\n", after.newFiles, after.newFilesRssMb);
-  for (const auto& [mb, file] : after.biggestNew)
-    std::printf("    %5.2f MB %s\n", mb, file.c_str());
+  }
+  void Stop() {
+    running_ = false;
+    if (sampler_.joinable()) sampler_.join();
+  }
+
+  std::set<std::string> before_;
+  std::atomic<bool> running_{true};
+  Memory peak_;
+  MappingMemory atPeak_;
+  std::thread sampler_;
+};
+
+// ---- The tour: every screen, reached by the clicks a player makes. -----------------------
+
+const char* const kScreenOrder[] = {"title",
+                                    "credits",
+                                    "stage map",
+                                    "quiz, 2 pictures",
+                                    "quiz, 3 pictures",
+                                    "quiz, 4 pictures",
+                                    "quiz, 6 pictures",
+                                    "album page",
+                                    "album detail",
+                                    "album enlarged"};
+
+std::string QuizScreenName(int stage) {
+  return "quiz, " + std::to_string(QuizDataOfStage(stage).choices) + " pictures";
 }
 
-// The kit started as the game starts it; false (and said) when it cannot start.
-bool StartKit() {
-  SetWindowCaption("Vorn Quiz benchmark");
-  if (KitInit() != 0) {
-    std::fprintf(stderr, "the kit cannot start\n");
-    return false;
+class Tour {
+ public:
+  Tour(Game& game, double stillSeconds) : game_(game), stillSeconds_(stillSeconds) {}
+
+  std::map<std::string, ScreenFigures> figures;
+
+  // The first visit of a screen measures it standing; every visit records its entry and the
+  // click that brought it up (for a quiz, a click on a choice and its mark).
+  void Arrived(const std::string& screen, const std::optional<Answer>& entry,
+               const std::optional<Answer>& click) {
+    ScreenFigures& f = figures[screen];
+    if (entry) f.enterMs.push_back(entry->enterCpuMs);
+    if (click) {
+      f.clickMs.push_back(click->ms);
+      f.clickPasses.push_back(click->passes);
+    }
+    if (f.measured) return;
+    f.measured = true;
+    f.changedMs = ChangedFrameMs(game_);
+    f.stillPercent = StillSharePercent(game_, stillSeconds_);
+    f.memory = ReadMemory();
+    std::fprintf(stderr, "  measured %s\n", screen.c_str());
   }
-  ChangeWindowMode(1);
-  SelectDrawTarget(-2);
-  return true;
+
+  // From the title, back on the title: the credits and the album.
+  bool CreditsAndAlbum(int round) {
+    auto credits = Click(
+        game_, Area("credit"), [&] { return Title()->showCredits == 1; }, "credit", round);
+    if (!credits) return false;
+    Arrived("credits", credits, credits);
+    for (int page = 2; page <= 3; ++page) {
+      if (!Click(
+              game_, kAnywhere, [&] { return Title()->creditPage == page; }, "a credit page")) {
+        return false;
+      }
+    }
+    if (!Click(
+            game_, kAnywhere, [&] { return Title()->showCredits == 0; }, "the last credit")) {
+      return false;
+    }
+
+    auto album = Click(
+        game_, Area("album"), [&] { return game_.Scene() == SceneAlbum; }, "album", round);
+    if (!album) return false;
+    Arrived("album page", album, album);
+    // Another photograph each round, so that each is enlarged for the first time.
+    const std::string slot = "photo" + std::to_string(round % 4 + 1);
+    auto detail = Click(
+        game_, Area(slot.c_str()), [&] { return View() == AlbumView::Detail; }, "a photograph",
+        round);
+    if (!detail) return false;
+    Arrived("album detail", detail, detail);
+    auto enlarged = Click(
+        game_, Area("plus"), [&] { return View() == AlbumView::Enlarged; }, "plus", round);
+    if (!enlarged) return false;
+    Arrived("album enlarged", enlarged, enlarged);
+    return Click(
+               game_, kAnywhere, [&] { return View() == AlbumView::Detail; }, "enlarged") &&
+           Click(
+               game_, Area("close"), [&] { return View() == AlbumView::Page; }, "close") &&
+           Click(
+               game_, Area("close"), [&] { return game_.Scene() == SceneStart; }, "close");
+  }
+
+  // From the title to the stage map, back to the title with its button, and to the map again.
+  bool StageMap(int round) {
+    auto map = Click(
+        game_, Area("start"), [&] { return game_.Scene() == SceneStageSelect; }, "start", round);
+    if (!map) return false;
+    Arrived("stage map", map, map);
+    auto title = Click(
+        game_, Area("titleButton"), [&] { return game_.Scene() == SceneStart; },
+        "the map's title button", round);
+    if (!title) return false;
+    Arrived("title", title, title);
+    return Click(
+               game_, Area("start"), [&] { return game_.Scene() == SceneStageSelect; }, "start")
+        .has_value();
+  }
+
+  // From the stage map into the stage's quiz, one click on a choice, and back to the title:
+  // a wrong answer and the game-over screen's title button, or (clearStage) twenty right
+  // answers and the ending movie, which is measured.
+  bool Stage(int stage, int round, bool clearStage, Report& report) {
+    const std::string card = "stage" + std::to_string(stage);
+    auto entry = Click(
+        game_, Area(card.c_str()), [&] { return game_.Scene() == SceneQuiz; }, "a stage card",
+        round);
+    if (!entry) return false;
+    const int choices = QuizDataOfStage(stage).choices;
+    for (int question = 1; question <= (clearStage ? BaseQuiz::kQuestionsPerStage : 1);
+         ++question) {
+      if (!RunUntil(
+              game_, [&] { return Quiz()->state == QuizState::Answering; }, "a question")) {
+        return false;
+      }
+      const int answer = Quiz()->row.answer;
+      const int choice = clearStage ? answer : answer % choices + 1;
+      const QuizState mark = clearStage ? QuizState::Right : QuizState::Wrong;
+      auto click = Click(
+          game_, ChoiceCentre(stage, choice), [&] { return Quiz()->state == mark; }, "a choice",
+          round);
+      if (!click) return false;
+      if (question == 1) Arrived(QuizScreenName(stage), entry, click);
+    }
+    if (clearStage) return Ending(report);
+    return RunUntil(
+               game_, [&] { return Quiz()->state == QuizState::GameOver; },
+               "the game-over screen") &&
+           Click(
+               game_, Area("title"), [&] { return game_.Scene() == SceneStart; },
+               "the quiz's title button")
+               .has_value();
+  }
+
+ private:
+  Start* Title() const { return game_.SceneAs<Start>(); }
+  int View() const {
+    const Album* album = game_.SceneAs<Album>();
+    return album == nullptr ? -1 : album->viewMode;
+  }
+  BaseQuiz* Quiz() const { return game_.Quiz(); }
+
+  // From the stage clear to the title: the pass that plays the movie is the longest.
+  bool Ending(Report& report) {
+    MovieMemory memory;
+    double longestWall = 0, longestCpu = 0;
+    const double deadline = MonotonicSeconds() + 600;
+    while (game_.Scene() == SceneQuiz && MonotonicSeconds() < deadline) {
+      const double wall0 = MonotonicSeconds();
+      const double cpu0 = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+      if (!game_.Pass()) return false;
+      const double wall = MonotonicSeconds() - wall0;
+      if (wall > longestWall) {
+        longestWall = wall;
+        longestCpu = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
+      }
+    }
+    // A movie that does not play leaves the quiz within a frame or two.
+    memory.Finish(report, longestWall > 0.5, longestCpu, longestWall);
+    return game_.Scene() == SceneStart;
+  }
+
+  Game& game_;
+  double stillSeconds_;
+};
+
+// ---- Start to first drawn frame, in a fresh process. -------------------------------------
+
+int FirstFrameChild(const char* startedText) {
+  const double started = std::atof(startedText);
+  if (!StartGameKit()) return 1;
+  double presenting = 0;
+  {
+    SceneManager manager;
+    RunFramePass(manager);  // presents the empty first frame, draws the title
+    presenting = MonotonicSeconds();
+    FlipScreen();
+  }
+  // Wall time from the parent's start, and this process's CPU (which a loaded machine does
+  // not stretch as it does the wall time).
+  std::printf("%.1f %.1f\n", (presenting - started) * 1e3,
+              ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) * 1e3);
+  KitEnd();
+  return 0;
+}
+
+struct FirstFrame {
+  double wallMs = -1, cpuMs = -1;
+};
+
+FirstFrame FirstFrameMs(const std::string& self) {
+  char command[4096];
+  std::snprintf(command, sizeof command, "'%s' --first-frame %.6f", self.c_str(),
+                MonotonicSeconds());
+  FirstFrame result;
+  FILE* child = popen(command, "r");
+  if (child == nullptr) return result;
+  if (std::fscanf(child, "%lf %lf", &result.wallMs, &result.cpuMs) != 2) result = FirstFrame{};
+  pclose(child);
+  return result;
+}
+
+// ---- The game folder. -----------------------------------------------------------------------
+
+// The content of gameDir, and a save of the working folder's own: every stage open, and the
+// first album pages' photographs found.
+bool PrepareWorkFolder(const fs::path& gameDir) {
+  for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
+    const fs::path content = gameDir / "DATA" / folder;
+    if (!fs::is_directory(content)) {
+      std::fprintf(stderr, "%s: no such folder (make it with scripts/make-demo-data)\n",
+                   content.c_str());
+      return false;
+    }
+    fs::create_directory_symlink(content, fs::path("DATA") / folder);
+  }
+  SaveData save;
+  save.LoadOrCreate();
+  ApplySaveSetup({SaveData::kLastStage, {1, 2, 3, 4, 5, 6, 7, 8, 21, 41, 61}}, save);
+  return save.Write();
 }
 
 // The kit started with nothing else loaded, then only the movie at path, runs times.
 int MovieOnly(const char* path, int runs) {
-  if (!StartKit()) return 1;
+  if (!StartGameKit()) return 1;
+  Report report("");
   const Memory start = ReadMemory();
   std::printf("before the movie: Rss %.1f MB, Anonymous %.1f MB\n", start.rssMb, start.anonMb);
-  for (int run = 0; run < runs; ++run) MeasureMovie(path);
+  for (int run = 0; run < runs; ++run) {
+    MovieMemory memory;
+    const double cpu0 = ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double wall0 = MonotonicSeconds();
+    const int played = PlayMovieFile(path, 1, 1);
+    memory.Finish(report, played == 0, ClockSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0,
+                  MonotonicSeconds() - wall0);
+  }
   const Memory after = ReadMemory();
   std::printf("after the movie: Rss %.1f MB, Anonymous %.1f MB\n", after.rssMb, after.anonMb);
   KitEnd();
   return 0;
 }
 
+// The first three fields of /proc/loadavg.
+std::string LoadAverage() {
+  std::ifstream in("/proc/loadavg");
+  std::string one, five, fifteen;
+  in >> one >> five >> fifteen;
+  return one + " " + five + " " + fifteen;
+}
+
+std::string Processor() {
+  std::ifstream in("/proc/cpuinfo");
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind("model name", 0) == 0) return line.substr(line.find(':') + 2);
+  }
+  return "unknown processor";
+}
+
+// What the figures depend on besides the game: the build, the drivers SDL chose, the machine
+// and how busy it was.
+std::string Conditions() {
+  const char* audio = SDL_GetCurrentAudioDriver();
+  return Format("%s build; video %s, sound %s; %u cores (%s); load average %s", VORN_BUILD_TYPE,
+                SDL_GetCurrentVideoDriver(), audio == nullptr ? "none" : audio,
+                std::thread::hardware_concurrency(), Processor().c_str(), LoadAverage().c_str());
+}
+
+constexpr const char* kUsage =
+    "usage: kit_benchmark GAME_DIR [STILL_SECONDS [ROUNDS]]   (GAME_DIR holds DATA/)\n"
+    "       kit_benchmark --movie FILE [RUNS]\n";
+
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc == 3 && std::string(argv[1]) == "--first-frame") return FirstFrameChild(argv[2]);
   if (argc >= 3 && std::string(argv[1]) == "--movie") {
     return MovieOnly(argv[2], argc > 3 ? std::max(1, std::atoi(argv[3])) : 1);
   }
-  const double stillSeconds = argc > 1 ? std::atof(argv[1]) : 5.0;
-  const std::string self = std::filesystem::read_symlink("/proc/self/exe").string();
-  TempWorkDir dir;
-  std::printf("making media...\n");
-  MakeMedia();
+  if (argc < 2 || argc > 4) {
+    std::fputs(kUsage, stderr);
+    return 2;
+  }
+  const fs::path gameDir = fs::absolute(argv[1]);
+  const double stillSeconds = argc > 2 ? std::atof(argv[2]) : 5.0;
+  const int rounds = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+  const std::string self = fs::read_symlink("/proc/self/exe").string();
+  TempWorkDir work;
+  if (!PrepareWorkFolder(gameDir)) return 1;
+  Report report(VORN_BENCH_BASELINE);
 
   std::vector<double> starts, startCpu;
   for (int i = 0; i < 6; ++i) {
@@ -537,83 +674,80 @@ int main(int argc, char** argv) {
     starts.push_back(f.wallMs);
     startCpu.push_back(f.cpuMs);
   }
-  std::printf("start to first drawn frame (warm, median of 5): %.0f ms, %.0f ms of CPU\n",
-              Median(starts), Median(startCpu));
+  report.Row("start", Format("to the first drawn frame (warm, median of 5): %.0f ms, %.0f ms of "
+                             "CPU",
+                             Median(starts), Median(startCpu)));
 
-  if (!StartKit()) return 1;
+  if (!StartGameKit()) {
+    std::fprintf(stderr, "the kit cannot start\n");
+    return 1;
+  }
+  report.Row("conditions", Conditions());
+  std::map<std::string, ScreenFigures> figures;
   {
-    // The share of a still screen without music, to tell the frame loop from the mixer.
-    const Screen title = Screens()[0];
-    const std::vector<int> handles = Load(title);
-    std::printf("title still, no music: %.2f %% of a core\n",
-                StillSharePercent(title, handles, stillSeconds));
-    Release(handles);
-  }
-  PlayMusicFile("music.ogg", 3);
-  std::printf("%-18s %9s %9s %8s %8s %9s %9s %s\n", "screen", "changed", "still", "Rss", "Anon",
-              "enter 1st", "again", "click to screen");
-  const std::vector<Screen> screens = Screens();
-  std::vector<int> held;
-  auto enter = [&held](const Screen& screen) {
-    const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-    Release(held);
-    held = Load(screen);
-    Pass(screen, held, false);  // the first frame makes its textures
-    return (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3;
-  };
-  for (std::size_t s = 0; s < screens.size(); ++s) {
-    const double first = enter(screens[s]);
-    const double changed = ChangedFrameMs(screens[s], held);
-    const double still = StillSharePercent(screens[s], held, stillSeconds);
-    const Memory m = ReadMemory();
-    std::vector<double> ms, passes;
-    for (int attempt = 0; attempt < 5; ++attempt) {
-      const Latency l = ClickLatency(screens[s], held, attempt);
-      ms.push_back(l.ms);
-      passes.push_back(l.passes);
+    const double cpu0 = ThreadCpuMs();
+    Game game;
+    game.Pass();
+    game.Pass();  // presents the title
+    const double titleEntry = ThreadCpuMs() - cpu0;
+    Tour tour(game, stillSeconds);
+    tour.Arrived("title", Answer{-1, 0, titleEntry}, std::nullopt);
+    bool ok = true;
+    for (int round = 0; round < rounds && ok; ++round) {
+      std::fprintf(stderr, "round %d of %d\n", round + 1, rounds);
+      ok = tour.CreditsAndAlbum(round) && tour.StageMap(round);
+      for (int stage = 1; stage <= kQuizStages && ok; ++stage) {
+        const bool last = round == rounds - 1 && stage == kQuizStages;
+        ok = tour.Stage(stage, round, last, report);
+        if (ok && stage < kQuizStages) {
+          ok = Click(
+                   game, Area("start"), [&] { return game.Scene() == SceneStageSelect; }, "start")
+                   .has_value();
+        }
+      }
     }
-    // A scene switch and back: to the next screen (the title after the last) and here again.
-    enter(screens[(s + 1) % screens.size()]);
-    const double again = enter(screens[s]);
-    std::printf(
-        "%-18s %6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %6.2f ms %5.1f ms (%.0f passes)\n",
-        screens[s].name, changed, still, m.rssMb, m.anonMb, first, again, Median(ms),
-        Median(passes));
-    std::fflush(stdout);
-  }
-  Release(held);
-  {
-    // Within the album: from the detail view of a photograph (drawn shrunk) to its enlarged
-    // view (drawn at its own size for the first time), as the game does on the plus button.
-    const Screen detail = screens[screens.size() - 2];
-    const std::vector<int> handles = Load(detail);
-    std::vector<double> ms;
-    for (int photo = 7; photo <= 10; ++photo) {
-      const auto drawDetail = [photo](const std::vector<int>& h, bool) {
-        DrawImage(0, 0, h[0], 0);
-        DrawImage(55, 18, h[5], 1);
-        DrawImageStretched(65, 28, 291, 197, h[photo], 0);
-      };
-      const Screen shown{"detail", detail.files, drawDetail};
-      // Half a second on the detail view first, as a player looks before clicking: the room
-      // its own decode took goes back meanwhile and is not charged to the enlarged view.
-      for (int i = 0; i < 30; ++i) Pass(shown, handles, false);
-      const Screen enlarged{"enlarged", detail.files, [photo](const std::vector<int>& h, bool) {
-                              DrawImage(0, 0, h[0], 0);
-                              DrawImage(0, 0, h[photo], 1);
-                            }};
-      const double cpu0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-      Pass(enlarged, handles, false);
-      Pass(enlarged, handles, false);  // presents it
-      ms.push_back((CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - cpu0) * 1e3);
+    figures = tour.figures;
+    if (ok) {
+      // The title again without music, to tell the frame loop from the mixer.
+      StopMusicFile();
+      report.Row("title, no music",
+                 Format("still %.2f %% of a core", StillSharePercent(game, stillSeconds)));
     }
-    std::printf("album detail -> enlarged, first time for a photograph (median of 4): %.2f ms\n",
-                Median(ms));
-    Release(handles);
+    const Memory after = ReadMemory();
+    report.Row("after the movie",
+               Format("Rss %.1f MB, Anonymous %.1f MB", after.rssMb, after.anonMb));
+    if (!ok) std::printf("the tour stopped early: some screens lack figures\n");
   }
-  MeasureMovie("movie.mpg");
-  const Memory after = ReadMemory();
-  std::printf("after the movie: Rss %.1f MB, Anonymous %.1f MB\n", after.rssMb, after.anonMb);
   KitEnd();
+  report.Row("load at the end", "load average " + LoadAverage());
+
+  std::printf("%-19s%9s %9s %8s %8s %9s %9s %s\n", "screen", "changed", "still", "Rss", "Anon",
+              "enter 1st", "again", "click to screen");
+  for (const char* screen : kScreenOrder) {
+    const auto found = figures.find(screen);
+    if (found == figures.end() || !found->second.measured) {
+      report.Row(screen, "not reached");
+      continue;
+    }
+    const ScreenFigures& f = found->second;
+    const std::vector<double> later(f.enterMs.begin() + (f.enterMs.empty() ? 0 : 1),
+                                    f.enterMs.end());
+    // "again" is none after a single round.
+    const std::string again = later.empty() ? "     - ms" : Format("%6.2f ms", Median(later));
+    report.Row(screen, Format("%6.3f ms %7.2f %% %5.1f MB %5.1f MB %6.2f ms %s %5.1f ms "
+                              "(%.0f passes)",
+                              f.changedMs, f.stillPercent, f.memory.rssMb, f.memory.anonMb,
+                              f.enterMs.empty() ? -1.0 : f.enterMs.front(), again.c_str(),
+                              Median(f.clickMs), Median(f.clickPasses)));
+  }
+  std::printf(
+      "(changed: CPU of the main thread per pass when every frame differs, by a dot drawn after "
+      "the screen; still: the process's share of a core while the screen stands; enter: CPU "
+      "from the pass that acts on the click to the present of the screen; click to screen: from "
+      "a click's release to the present of the screen it opens, on a quiz to its mark; medians "
+      "of the later visits)\n");
   return 0;
+} catch (const std::exception& e) {
+  std::fprintf(stderr, "kit_benchmark: %s\n", e.what());
+  return 1;
 }

@@ -15,9 +15,14 @@
 #include "e2e/screen_wait.h"
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
+#include "front/album_layout.h"
+#include "front/album_pictures.h"
+#include "front/title_layout.h"
+#include "quiz/quiz_layout.h"
+#include "quiz/quiz_variant_data.h"
 #include "shell/save_data.h"
+#include "stage/stage_map_layout.h"
 #include "support/build_path.h"
-#include "support/quiz_stages.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -30,28 +35,42 @@ const std::string kAlreadyRunningLine =
     "Vorn Quiz is already running: its window was asked to come to the front. Only one copy runs "
     "at a time.\n";
 
-struct Box {
-  int x, y, w, h;
-  int CentreX() const { return x + w / 2; }
-  int CentreY() const { return y + h / 2; }
-};
-
-const Box kStageButtons[4] = {
-    {70, 55, 150, 100}, {395, 110, 150, 100}, {155, 290, 150, 100}, {432, 323, 150, 100}};
+// Places on the screens, from the game's own layouts and the sizes of the fixture's pictures.
+ScreenPoint Offset(ScreenPoint at, int dx, int dy) {
+  return {at.x + dx, at.y + dy};
+}
+ScreenPoint MenuButtonMiddle(const ButtonLayout& button) {
+  return Offset(button.at, fixture::kMenuButtonWidth / 2, fixture::kMenuButtonHeight / 2);
+}
+ScreenPoint StageCardMiddle(int stage) {
+  return Offset(stage_map_layout::kStageButtons[stage - 1].at, fixture::kStageButtonWidth / 2,
+                fixture::kStageButtonHeight / 2);
+}
+// The quiz's title button (its click area has a size of its own).
+const ScreenPoint kQuizTitleMiddle =
+    Offset(kTitleButton.at, quiz_layout::kTitleAreaWidth / 2, quiz_layout::kTitleAreaHeight / 2);
+// Inside the fixture's logo (400x120), the album's buttons (40x40, close 36x36) and plus (32x32).
+const ScreenPoint kInLogo = Offset(title_layout::kLogo.at, 20, 25);
+const ScreenPoint kOnNext = Offset(album_layout::kNextButton.at, 20, 20);
+const ScreenPoint kOnBack = Offset(album_layout::kBackButton.at, 20, 20);
+const ScreenPoint kOnClose = Offset(album_layout::kCloseButton.at, 18, 18);
+const ScreenPoint kOnPlus = Offset(album_layout::kPlusButton.at, 16, 16);
 
 bool OnTitle(const Screenshot& s) {
-  return s.RegionIs(20, 30, 40, 40, fixture::kTitleLogo);
+  return s.RegionIs(kInLogo.x, kInLogo.y, 40, 40, fixture::kTitleLogo);
 }
 bool OnStageMap(const Screenshot& s) {
+  const ScreenPoint card = StageCardMiddle(1);
   return s.RegionIs(600, 200, 20, 20, fixture::kBackground) &&
-         s.RegionIs(kStageButtons[0].CentreX() - 5, kStageButtons[0].CentreY() - 5, 10, 10,
-                    fixture::kStageOpen[0]);
+         s.RegionIs(card.x - 5, card.y - 5, 10, 10, fixture::kStageOpen[0]);
 }
 bool InQuiz(const Screenshot& s) {
-  return s.RegionIs(80, 120, 8, 8, fixture::kQuestionBanner);
+  const ScreenPoint board = Offset(quiz_layout::kQuestionBoard.at, 5, 102);
+  return s.RegionIs(board.x, board.y, 8, 8, fixture::kQuestionBanner);
 }
 bool ShowsMark(const Screenshot& s, Rgb mark) {
-  return s.RegionIs(175, 175, 10, 10, mark);
+  const ScreenPoint at = Offset(quiz_layout::kRightMark.at, 5, 5);  // both marks stand there
+  return s.RegionIs(at.x, at.y, 10, 10, mark);
 }
 bool Covered(const Screenshot& s, Rgb overlay) {
   return s.RegionIs(590, 10, 20, 20, overlay);
@@ -60,10 +79,12 @@ bool Covered(const Screenshot& s, Rgb overlay) {
 // Boxes whose centre shows the right (green) picture.
 std::vector<int> RightBoxes(const Screenshot& s, int stage) {
   std::vector<int> found;
-  const std::vector<TestBox>& boxes = LayoutOf(stage).boxes;
-  for (std::size_t k = 0; k < boxes.size(); ++k) {
-    if (s.RegionIs(boxes[k].MidX() - 3, boxes[k].MidY() - 3, 6, 6, fixture::kRightChoice)) {
-      found.push_back(static_cast<int>(k));
+  const QuizVariantData& quiz = QuizDataOfStage(stage);
+  for (int k = 0; k < quiz.choices; ++k) {
+    const ChoiceBox& box = quiz.boxes[k];
+    const int midX = box.x + box.width / 2, midY = box.y + box.height / 2;
+    if (s.RegionIs(midX - 3, midY - 3, 6, 6, fixture::kRightChoice)) {
+      found.push_back(k);
     }
   }
   return found;
@@ -100,8 +121,12 @@ class GameE2E : public testing::Test {
   }
 
   void Click(int x, int y) { x_.Click(window_, x, y); }
-  void Click(const Box& b) { Click(b.CentreX(), b.CentreY()); }
-  void Click(const TestBox& b) { Click(b.MidX(), b.MidY()); }
+  void Click(ScreenPoint at) { Click(at.x, at.y); }
+  // The middle of a choice of the stage's quiz.
+  void ClickChoice(int stage, int choice) {
+    const ChoiceBox& box = QuizDataOfStage(stage).boxes.at(choice);
+    Click(box.x + box.width / 2, box.y + box.height / 2);
+  }
 
   void WriteSave(const SaveData& save) {
     const auto bytes = save.ToBytes();
@@ -117,9 +142,9 @@ class GameE2E : public testing::Test {
 
   void GoToStageMapAndStart(int stage) {
     WaitFor(OnTitle, "the title");
-    Click(206 + fixture::kMenuButtonWidth / 2, 437 + fixture::kMenuButtonHeight / 2);
+    Click(MenuButtonMiddle(title_layout::kStartButton));
     WaitFor(OnStageMap, "the stage map");
-    Click(kStageButtons[stage - 1]);
+    Click(StageCardMiddle(stage));
     WaitFor(InQuiz, "the quiz");
   }
 
@@ -133,7 +158,7 @@ class GameE2E : public testing::Test {
         "a question with one green picture");
     const auto right = RightBoxes(shot, stage);
     ASSERT_EQ(right.size(), 1u) << "question " << question;
-    Click(LayoutOf(stage).boxes[right[0]]);
+    ClickChoice(stage, right[0]);
     WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); },
             "the right mark");
   }
@@ -168,19 +193,19 @@ class GameE2E : public testing::Test {
 TEST_F(GameE2E, TitleCreditsTurnAndTheEndButtonQuitsASecondLater) {
   StartGame();
   WaitFor(OnTitle, "the title");
-  Click(424 + fixture::kMenuButtonWidth / 2, 457);  // credit
+  Click(MenuButtonMiddle(title_layout::kCreditButton));
   for (int page = 0; page < 3; ++page) {
     WaitFor(
         [page](const Screenshot& s) {
           return s.RegionIs(300, 200, 40, 40, fixture::kCreditPage[page]);
         },
         "a credit page");
-    Click(250, 457);  // over the start button: it only turns the page
+    Click(MenuButtonMiddle(title_layout::kStartButton));  // it only turns the page
   }
   WaitFor(OnTitle, "the title after the credits");
   // Taken before the click: the game cannot start its second any earlier.
   const auto beforeClick = std::chrono::steady_clock::now();
-  Click(544 + fixture::kMenuButtonWidth / 2, 457);  // end
+  Click(MenuButtonMiddle(title_layout::kEndButton));
   const auto status = game_->WaitForExit(60s);
   ASSERT_TRUE(status.has_value()) << "the game did not quit";
   EXPECT_EQ(*status, 0);
@@ -193,8 +218,8 @@ TEST_F(GameE2E, ClearingStageOneOpensStageTwoAndSavesEveryAnswer) {
   GoToStageMapAndStart(1);
   ClearStage(1);
   const Screenshot map = WaitFor(OnStageMap, "the stage map after the clear");
-  EXPECT_TRUE(map.RegionIs(kStageButtons[1].CentreX() - 5, kStageButtons[1].CentreY() - 5, 10, 10,
-                           fixture::kStageOpen[1]))
+  const ScreenPoint card2 = StageCardMiddle(2);
+  EXPECT_TRUE(map.RegionIs(card2.x - 5, card2.y - 5, 10, 10, fixture::kStageOpen[1]))
       << "stage 2 is drawn open";
   const SaveData save = ReadSave();
   EXPECT_EQ(save.progress, 2);
@@ -212,7 +237,7 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
   const Screenshot shot = WaitFor(
       [](const Screenshot& s) { return InQuiz(s) && RightBoxes(s, 1).size() == 1; }, "a question");
   const int wrong = 1 - RightBoxes(shot, 1).at(0);
-  Click(LayoutOf(1).boxes[wrong]);
+  ClickChoice(1, wrong);
   WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kWrongMark); }, "the wrong mark");
   WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); },
           "the game-over screen");
@@ -224,7 +249,7 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
   }
   EXPECT_EQ(shown, 1) << "the question answered wrongly is recorded as shown";
   EXPECT_EQ(save.progress, 1);
-  Click(13 + 100, 420 + 35);
+  Click(kQuizTitleMiddle);
   WaitFor(OnTitle, "the title");
 }
 
@@ -243,13 +268,14 @@ TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
   const std::string saved = ReadFile(work_.Path() / SaveData::kPath);  // made by the map
   const Screenshot quiz = WaitFor(
       [](const Screenshot& s) {
-        return InQuiz(s) && s.RegionIs(13 + 10, 420 + 10, 180, 50, fixture::kTitleButton);
+        return InQuiz(s) && s.RegionIs(kTitleButton.at.x + 10, kTitleButton.at.y + 10, 180, 50,
+                                       fixture::kTitleButton);
       },
       "the title button under a question that cannot be read");
   EXPECT_TRUE(RightBoxes(quiz, 1).empty()) << "no choices to click";
   EXPECT_FALSE(Covered(quiz, fixture::kGameOver)) << "not the game-over screen itself";
-  Click(LayoutOf(1).boxes[0]);  // nothing to answer
-  Click(13 + 100, 420 + 35);
+  ClickChoice(1, 0);  // nothing to answer
+  Click(kQuizTitleMiddle);
   WaitFor(OnTitle, "the title");
   EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == saved) << "nothing was written";
 }
@@ -285,42 +311,52 @@ TEST_F(GameE2E, AlbumPagesDetailAndEnlargedViews) {
   WriteSave(save);
   StartGame();
   WaitFor(OnTitle, "the title");
-  Click(309 + fixture::kMenuButtonWidth / 2, 457);  // album
-  const auto photoIn = [](const Screenshot& s, int x, int y, int n) {
-    return s.RegionIs(x + 100, y + 70, 20, 20, fixture::PhotoColour(n), 16);
+  Click(MenuButtonMiddle(title_layout::kAlbumButton));
+  // Photograph n in slot 1 to 4 of the page on screen.
+  const auto photoIn = [](const Screenshot& s, int slot, int n) {
+    const album_pictures::SlotLayout& at = album_pictures::Slot(slot);
+    return s.RegionIs(at.photoX1 + 100, at.photoY1 + 70, 20, 20, fixture::PhotoColour(n), 16);
   };
-  Screenshot page =
-      WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1");
-  EXPECT_TRUE(photoIn(page, 350, 28, 2));
-  EXPECT_TRUE(page.RegionIs(60, 250, 8, 8, fixture::kSlotFrameEmpty)) << "slot 3 is an empty frame";
+  Screenshot page = WaitFor([&](const Screenshot& s) { return photoIn(s, 1, 1); }, "album page 1");
+  EXPECT_TRUE(photoIn(page, 2, 2));
+  const album_pictures::SlotLayout& slot3 = album_pictures::Slot(3);
+  EXPECT_TRUE(page.RegionIs(slot3.frameX + 5, slot3.frameY + 2, 8, 8, fixture::kSlotFrameEmpty))
+      << "slot 3 is an empty frame";
 
-  Click(10 + 20, 435 + 20);  // back from page 1 wraps to page 15
-  WaitFor([&](const Screenshot& s) { return photoIn(s, 350, 258, 60); }, "album page 15");
-  Click(595 + 20, 435 + 20);  // next from page 15 wraps to page 1
-  WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1); }, "album page 1 again");
+  Click(kOnBack);  // back from page 1 wraps to page 15
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 4, 60); }, "album page 15");
+  Click(kOnNext);  // next from page 15 wraps to page 1
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 1, 1); }, "album page 1 again");
 
-  Click(55 + 200, 18 + 150);  // slot 1, away from the photograph's centre
-  Screenshot detail =
-      WaitFor([](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); },
-              "the detail view");
-  EXPECT_TRUE(detail.RegionIs(100, 300, 20, 20, fixture::kStickyNote)) << "status 2: its own note";
-  Click(595 + 20, 435 + 20);  // next found photograph: 2, shown only
+  // Slot 1, away from the photograph's centre.
+  Click(album_pictures::Slot(1).frameX + 200, album_pictures::Slot(1).frameY + 150);
+  // Inside the fixture's map (300x200) and sticky notes (220x160).
+  const ScreenPoint onMap = Offset(album_layout::kMapAt, 85, 63);
+  const ScreenPoint onNote = Offset(album_layout::kStickyNoteAt, 45, 50);
+  const auto showsMap = [onMap](const Screenshot& s) {
+    return s.RegionIs(onMap.x, onMap.y, 20, 20, fixture::kMap);
+  };
+  Screenshot detail = WaitFor(showsMap, "the detail view");
+  EXPECT_TRUE(detail.RegionIs(onNote.x, onNote.y, 20, 20, fixture::kStickyNote))
+      << "status 2: its own note";
+  Click(kOnNext);  // next found photograph: 2, shown only
   WaitFor(
-      [](const Screenshot& s) { return s.RegionIs(100, 300, 20, 20, fixture::kQuestionMarkNote); },
+      [onNote](const Screenshot& s) {
+        return s.RegionIs(onNote.x, onNote.y, 20, 20, fixture::kQuestionMarkNote);
+      },
       "the question-mark note of photograph 2");
 
-  Click(65 + 16, 28 + 16);  // plus: the enlarged view
+  Click(kOnPlus);  // plus: the enlarged view
   Screenshot enlarged = WaitFor(
       [](const Screenshot& s) { return s.RegionIs(0, 0, 640, 480, fixture::PhotoColour(2), 16); },
       "the enlarged photograph");
   EXPECT_FALSE(enlarged.Empty());
   Click(500, 300);  // anywhere
-  WaitFor([](const Screenshot& s) { return s.RegionIs(400, 100, 20, 20, fixture::kMap); },
-          "the detail view again");
-  Click(600 + 18, 5 + 18);  // close: the page that holds photograph 2
-  WaitFor([&](const Screenshot& s) { return photoIn(s, 65, 28, 1) && photoIn(s, 350, 28, 2); },
+  WaitFor(showsMap, "the detail view again");
+  Click(kOnClose);  // close: the page that holds photograph 2
+  WaitFor([&](const Screenshot& s) { return photoIn(s, 1, 1) && photoIn(s, 2, 2); },
           "album page 1 after closing");
-  Click(600 + 18, 5 + 18);  // close the album
+  Click(kOnClose);  // close the album
   WaitFor(OnTitle, "the title");
   EXPECT_TRUE(ReadSave().ToBytes() == save.ToBytes()) << "the album never writes the save";
 }
@@ -476,12 +512,13 @@ TEST_P(SecondLaunchOnADesktop, BringsTheGameInFrontOfOtherWindows) {
       [&] {
         at = x_.GeometryOf(window_);
         screen = Screen();
-        return screen.RegionIs(at.x + 20, at.y + 30, 40, 40, fixture::kTitleLogo);
+        return screen.RegionIs(at.x + kInLogo.x, at.y + kInLogo.y, 40, 40, fixture::kTitleLogo);
       },
       "the title on screen over the other window");
   EXPECT_EQ(std::make_pair(at.width, at.height), std::make_pair(640, 480));
-  EXPECT_TRUE(screen.RegionIs(at.x + 20, at.y + 30, 40, 40, fixture::kTitleLogo))
-      << "at the title logo the screen shows " << ToString(screen.At(at.x + 40, at.y + 50));
+  EXPECT_TRUE(screen.RegionIs(at.x + kInLogo.x, at.y + kInLogo.y, 40, 40, fixture::kTitleLogo))
+      << "at the title logo the screen shows "
+      << ToString(screen.At(at.x + kInLogo.x + 20, at.y + kInLogo.y + 20));
   EXPECT_TRUE(screen.RegionIs(10, 700, 8, 8, kOtherWindowColour))
       << "the other window is still open behind";
   EXPECT_EQ(x_.Windows(kTitle).size(), 1u);
@@ -503,7 +540,7 @@ TEST_F(GameOnADesktop, TheClickThatActivatesTheWindowPressesTheButtonUnderIt) {
   const std::string other = OpenOtherWindow(0, 0, std::max(40, at.x - 10), 100);
   ASSERT_FALSE(other.empty());
   ASSERT_NE(x_.ActiveWindow(), window_);
-  Click(206 + fixture::kMenuButtonWidth / 2, 437 + fixture::kMenuButtonHeight / 2);  // start
+  Click(MenuButtonMiddle(title_layout::kStartButton));
   WaitFor(OnStageMap, "the stage map after a single click");
   EXPECT_EQ(x_.ActiveWindow(), window_);
 }

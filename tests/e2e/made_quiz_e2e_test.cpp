@@ -14,8 +14,13 @@
 #include "e2e/screen_wait.h"
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
+#include "front/album_layout.h"
+#include "front/album_pictures.h"
+#include "front/title_layout.h"
+#include "quiz/quiz_layout.h"
 #include "quiz/quiz_variant_data.h"
 #include "shell/save_data.h"
+#include "stage/stage_map_layout.h"
 #include "support/build_path.h"
 #include "support/temp_work_dir.h"
 
@@ -103,14 +108,22 @@ class MadeQuizE2E : public testing::Test {
     return WaitForScreen(x_, window_, condition, what, 20s, "made-quiz");
   }
 
-  // Whether the screen shows pixel (px, py) of picture path drawn at (x, y).
-  std::function<bool(const Screenshot&)> Shows(const std::string& path, int x, int y, int px,
+  // Whether the screen shows pixel (px, py) of picture path drawn at `at`.
+  std::function<bool(const Screenshot&)> Shows(const std::string& path, ScreenPoint at, int px,
                                                int py) {
     const Rgb colour = PixelOf(path, px, py);
-    return [=](const Screenshot& s) { return Near(s.At(x + px, y + py), colour, 16); };
+    return [=](const Screenshot& s) { return Near(s.At(at.x + px, at.y + py), colour, 16); };
+  }
+  std::function<bool(const Screenshot&)> Shows(const ButtonLayout& button, int px, int py) {
+    return Shows(button.picture, button.at, px, py);
+  }
+  std::function<bool(const Screenshot&)> Shows(const PlacedPicture& picture, int px, int py) {
+    return Shows(picture.path, picture.at, px, py);
   }
 
   void Click(int x, int y) { x_.Click(window_, x, y); }
+  // A point (dx, dy) into what stands at `at`.
+  void Click(ScreenPoint at, int dx, int dy) { Click(at.x + dx, at.y + dy); }
 
   XSession x_;
   TempWorkDir work_;
@@ -149,12 +162,13 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   };
 
   StartGame();
-  WaitFor(Shows("DATA/CG/start.png", 206, 437, 7, 19), "the title");
-  Click(206 + 40, 437 + 19);
-  WaitFor(Shows("DATA/CG/stage1_a.png", 70, 55, 60, 20), "the stage map");
-  Click(70 + 60, 55 + 40);
-  const auto rightMark = Shows("DATA/CG/maru.png", 170, 170, 262, 150);
-  const auto wrongMark = Shows("DATA/CG/batu.png", 170, 170, 150, 150);
+  const auto& stage1 = stage_map_layout::kStageButtons[0];
+  WaitFor(Shows(title_layout::kStartButton, 7, 19), "the title");
+  Click(title_layout::kStartButton.at, 40, 19);
+  WaitFor(Shows(stage1.openPicture, stage1.at, 60, 20), "the stage map");
+  Click(stage1.at, 60, 40);
+  const auto rightMark = Shows(quiz_layout::kRightMark, 262, 150);
+  const auto wrongMark = Shows(quiz_layout::kWrongMark, 150, 150);
 
   // The first question, answered right.
   const Row* first = nullptr;
@@ -177,7 +191,7 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   const auto [wx, wy] = boxCentre(second->answer == 1 ? 2 : 1);
   Click(wx, wy);
   WaitFor(wrongMark, "the wrong mark");
-  WaitFor(Shows("DATA/CG/title_button.png", 13, 420, 20, 40), "the game-over screen");
+  WaitFor(Shows(kTitleButton, 20, 40), "the game-over screen");
 
   const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);
   ASSERT_EQ(bytes.size(), SaveData::kFileSize);
@@ -188,35 +202,38 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   EXPECT_EQ(std::string(save.names[first->id - 1].data()), first->name);
 
   // The album, on the page of the first question's photograph, then that photograph.
-  Click(13 + 20, 420 + 40);
-  WaitFor(Shows("DATA/CG/start.png", 206, 437, 7, 19), "the title again");
-  Click(309 + 40, 437 + 19);
+  Click(kTitleButton.at, 20, 40);
+  WaitFor(Shows(title_layout::kStartButton, 7, 19), "the title again");
+  Click(title_layout::kAlbumButton.at, 40, 19);
   const int id = first->id;
   const std::string photo = "DATA/CG/PHOTO/photo" + std::to_string(id) + ".jpg";
   const Rgb photoColour = ColourOf(photo);
-  const int slot = (id - 1) % 4;
-  const int frameX = slot % 2 == 0 ? 55 : 340;
-  const int frameY = slot < 2 ? 18 : 248;
+  const album_pictures::SlotLayout& slot =
+      album_pictures::kSlots[(id - 1) % album_pictures::kSlotsPerPage];
+  const ScreenPoint frame{slot.frameX, slot.frameY};
   const auto photoInSlot = [&](const Screenshot& s) {
-    return Near(s.At(frameX + 123, frameY + 95), photoColour, 20);
+    return Near(s.At(frame.x + 123, frame.y + 95), photoColour, 20);
   };
-  WaitFor(Shows("DATA/CG/next_button.png", 595, 435, 20, 20), "the album");
-  for (int page = 1; page < (id + 3) / 4; ++page) {
+  WaitFor(Shows(album_layout::kNextButton, 20, 20), "the album");
+  for (int page = 1; page < album_pictures::PageOfPhoto(id); ++page) {
     std::this_thread::sleep_for(300ms);
-    Click(595 + 20, 435 + 20);
+    Click(album_layout::kNextButton.at, 20, 20);
   }
   WaitFor(photoInSlot, "the photograph on its album page");
-  Click(frameX + 20, frameY + 200);
+  Click(frame, 20, 200);
 
-  const std::string number = std::to_string(id);
-  const auto map = Shows("DATA/CG/MAP/map" + number + ".png", 315, 37, 140, 40);
-  const auto note = Shows("DATA/CG/HUSEN/husen" + number + ".png", 55, 250, 200, 150);
+  const auto map = Shows(album_pictures::MapPath(id), album_layout::kMapAt, 140, 40);
+  const auto note =
+      Shows(album_pictures::StickyNotePath(id), album_layout::kStickyNoteAt, 200, 150);
+  const album_pictures::SlotLayout& detail = album_layout::kDetailSlot;
+  const ScreenPoint photoMiddle{(detail.photoX1 + detail.photoX2) / 2,
+                                (detail.photoY1 + detail.photoY2) / 2};
   WaitFor(
       [&](const Screenshot& s) {
-        return Near(s.At(178, 112), photoColour, 20) && map(s) && note(s);
+        return Near(s.At(photoMiddle.x, photoMiddle.y), photoColour, 20) && map(s) && note(s);
       },
       "the detail view with the map and the photograph's own note");
-  Click(65 + 16, 28 + 16);  // the magnifier: the photograph alone
+  Click(album_layout::kPlusButton.at, 16, 16);  // the magnifier: the photograph alone
   WaitFor([&](const Screenshot& s) { return s.RegionIs(0, 0, 640, 480, photoColour, 20); },
           "the enlarged photograph");
 }

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "front/album_layout.h"
 #include "front/album_pictures.h"
 #include "platform/fake/fake_kit.h"
 #include "shell/save_data.h"
@@ -59,25 +60,59 @@ std::vector<std::string> AreaNames(const ColliderManager& areas) {
 
 using Statuses = std::initializer_list<std::pair<int, int>>;  // photo number, status
 
-const std::vector<std::string> kButtons = {"DATA/CG/next_button.png @595,435 t1",
-                                           "DATA/CG/back_button.png @10,435 t1",
-                                           "DATA/CG/close_button.png @600,5 t1"};
+// The lines of the pictures the album's layout places.
+std::string At(const std::string& path, int x, int y, int transparent = 1) {
+  return path + " @" + std::to_string(x) + "," + std::to_string(y) + " t" +
+         std::to_string(transparent);
+}
+std::string At(const std::string& path, ScreenPoint at) {
+  return At(path, at.x, at.y);
+}
+std::string At(const ButtonLayout& button) {
+  return At(button.picture, button.at);
+}
+std::string At(const PlacedPicture& picture) {
+  return At(picture.path, picture.at);
+}
+const std::string kBackgroundLine = At(kBackground.path, kBackground.at.x, kBackground.at.y, 0);
+// Slot 1 to 4 of a page: its frame picture, its pin, a photograph scaled into it.
+std::string SlotFrame(int slot, const std::string& path) {
+  return At(path, album_pictures::Slot(slot).frameX, album_pictures::Slot(slot).frameY);
+}
+std::string SlotPin(int slot) {
+  const album_pictures::SlotLayout& at = album_pictures::Slot(slot);
+  return At(at.pinPath, at.pinX, at.pinY);
+}
+std::string SlotPhoto(int slot, const std::string& path) {
+  const album_pictures::SlotLayout& at = album_pictures::Slot(slot);
+  return path + " [" + std::to_string(at.photoX1) + "," + std::to_string(at.photoY1) + "-" +
+         std::to_string(at.photoX2) + "," + std::to_string(at.photoY2) + "] t0";
+}
+// The counter's text, as Describe gives it.
+std::string CounterLine(const std::string& text) {
+  return "'" + text + "' @" + std::to_string(album_layout::kCounterAt.x) + "," +
+         std::to_string(album_layout::kCounterAt.y) + " size" +
+         std::to_string(album_layout::kCounterFontSize) + " black";
+}
+
+const std::string kEmptyFrame = album_pictures::kEmptyFramePath;
+const std::vector<std::string> kButtons = {
+    At(album_layout::kNextButton), At(album_layout::kBackButton), At(album_layout::kCloseButton)};
 
 std::vector<std::string> Concat(std::vector<std::string> a, const std::vector<std::string>& b) {
   a.insert(a.end(), b.begin(), b.end());
   return a;
 }
 
-// The game on a fresh fake kit and folder, with buttons of known sizes: next 40x40 (hits
-// x 596..634, y 436..474), back 40x40 (x 11..49), close 35x35 (x 601..634, y 6..39), plus
-// 30x30 (x 66..94, y 29..57).
+// The game on a fresh fake kit and folder, with buttons of known sizes: next and back 40x40
+// (hitting their corner + 1..39), close 35x35 and plus 30x30.
 class AlbumVisit {
  public:
   AlbumVisit() {
-    fake::SetImageSize("DATA/CG/next_button.png", 40, 40);
-    fake::SetImageSize("DATA/CG/back_button.png", 40, 40);
-    fake::SetImageSize("DATA/CG/close_button.png", 35, 35);
-    fake::SetImageSize("DATA/CG/plus.png", 30, 30);
+    fake::SetImageSize(album_layout::kNextButton.picture, 40, 40);
+    fake::SetImageSize(album_layout::kBackButton.picture, 40, 40);
+    fake::SetImageSize(album_layout::kCloseButton.picture, 35, 35);
+    fake::SetImageSize(album_layout::kPlusButton.picture, 30, 30);
   }
 
   // Writes a save with these photographs found, then opens the album from the title.
@@ -97,10 +132,12 @@ class AlbumVisit {
   }
   Album& album() { return *game.SceneAs<Album>(); }
 
-  void ClickNext() { game.Click(610, 450); }
-  void ClickBack() { game.Click(25, 450); }
-  void ClickClose() { game.Click(615, 20); }
-  void ClickPlus() { game.Click(75, 40); }
+  void ClickNext() { ClickInside(album_layout::kNextButton); }
+  void ClickBack() { ClickInside(album_layout::kBackButton); }
+  void ClickClose() { ClickInside(album_layout::kCloseButton); }
+  void ClickPlus() { ClickInside(album_layout::kPlusButton); }
+  // Inside the smallest of the buttons.
+  void ClickInside(const ButtonLayout& button) { game.Click(button.at.x + 10, button.at.y + 12); }
   void ClickSlot(int slot) {
     const auto& layout = album_pictures::Slot(slot);
     game.Click(layout.frameX + 127, layout.frameY + 109);
@@ -137,11 +174,9 @@ TEST(Album, WithoutASaveFileTheAlbumCreatesANewOneAndShowsEmptyPages) {
   EXPECT_EQ(bytes.find_first_not_of('\0', 4), std::string::npos) << "a non-zero byte after 4";
 
   const std::vector<std::string> emptyPage =
-      Concat({"DATA/CG/bg.png @0,0 t0", "DATA/CG/frame.png @55,18 t1",
-              "DATA/CG/pin_blue.png @162,0 t1", "DATA/CG/frame.png @340,18 t1",
-              "DATA/CG/pin_green.png @447,0 t1", "DATA/CG/frame.png @55,248 t1",
-              "DATA/CG/pin_yellow.png @162,230 t1", "DATA/CG/frame.png @340,248 t1",
-              "DATA/CG/pin_red.png @447,230 t1", "'1/15' @5,5 size16 black"},
+      Concat({kBackgroundLine, SlotFrame(1, kEmptyFrame), SlotPin(1), SlotFrame(2, kEmptyFrame),
+              SlotPin(2), SlotFrame(3, kEmptyFrame), SlotPin(3), SlotFrame(4, kEmptyFrame),
+              SlotPin(4), CounterLine("1/15")},
              kButtons);
   EXPECT_EQ(Describe(fake::Screen()), emptyPage);
   EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back"}));
@@ -155,8 +190,13 @@ TEST(Album, WithoutASaveFileTheAlbumCreatesANewOneAndShowsEmptyPages) {
 TEST(Album, ButtonAreasTakeTheSizesOfTheirPictures) {
   AlbumVisit v;
   v.Enter(1, {});
+  const auto area = [](const ButtonLayout& button, float size) {
+    return std::tuple<std::string, float, float, float, float>{
+        button.area, static_cast<float>(button.at.x), static_cast<float>(button.at.y), size, size};
+  };
   const std::vector<std::tuple<std::string, float, float, float, float>> expected = {
-      {"next", 595, 435, 40, 40}, {"close", 600, 5, 35, 35}, {"back", 10, 435, 40, 40}};
+      area(album_layout::kNextButton, 40), area(album_layout::kCloseButton, 35),
+      area(album_layout::kBackButton, 40)};
   ASSERT_EQ(v.album().Colliders().size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     const Collider& c = v.album().Colliders()[i];
@@ -182,8 +222,7 @@ TEST(Album, PagesWrapAroundAtTheLastPageOfTheProgress) {
     EXPECT_EQ(v.album().page, c.pages);
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kPage});
     v.game.Frame();
-    EXPECT_EQ(v.Counter(), std::vector<std::string>{"'" + std::to_string(c.pages) + total +
-                                                    "' @5,5 size16 black"});
+    EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine(std::to_string(c.pages) + total)});
     v.ClickNext();
     EXPECT_EQ(v.album().page, 1);
     for (int turn = 2; turn <= c.pages; ++turn) v.ClickNext();
@@ -191,7 +230,7 @@ TEST(Album, PagesWrapAroundAtTheLastPageOfTheProgress) {
     v.ClickNext();
     EXPECT_EQ(v.album().page, 1);
     v.game.Frame();
-    EXPECT_EQ(v.Counter(), std::vector<std::string>{"'1" + total + "' @5,5 size16 black"});
+    EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine("1" + total)});
   }
 }
 
@@ -200,19 +239,21 @@ TEST(Album, AFoundSlotShowsThePicturesNamedByItsPhotoNumber) {
   v.Enter(1, {{7, 1}, {6, 2}});
   v.ClickNext();
   const std::vector<std::string> page2 =
-      Concat({"DATA/CG/bg.png @0,0 t0", "DATA/CG/frame.png @55,18 t1",
-              "DATA/CG/pin_blue.png @162,0 t1", "DATA/CG/FRAME/frame6.png @340,18 t1",
-              "DATA/CG/PHOTO/photo6.jpg [350,28-576,197] t0", "DATA/CG/pin_green.png @447,0 t1",
-              "DATA/CG/FRAME/frame7.png @55,248 t1", "DATA/CG/PHOTO/photo7.jpg [65,258-291,427] t0",
-              "DATA/CG/pin_yellow.png @162,230 t1", "DATA/CG/frame.png @340,248 t1",
-              "DATA/CG/pin_red.png @447,230 t1", "'2/15' @5,5 size16 black"},
+      Concat({kBackgroundLine, SlotFrame(1, kEmptyFrame), SlotPin(1),
+              SlotFrame(2, "DATA/CG/FRAME/frame6.png"), SlotPhoto(2, "DATA/CG/PHOTO/photo6.jpg"),
+              SlotPin(2), SlotFrame(3, "DATA/CG/FRAME/frame7.png"),
+              SlotPhoto(3, "DATA/CG/PHOTO/photo7.jpg"), SlotPin(3), SlotFrame(4, kEmptyFrame),
+              SlotPin(4), CounterLine("2/15")},
              kButtons);
   EXPECT_EQ(v.NextScreen(), page2);
   EXPECT_EQ(AreaNames(v.album()),
             (std::vector<std::string>{"next", "close", "back", "photo2", "photo3"}));
   const Collider& slot3 = v.album().Colliders()[4];
   EXPECT_EQ(std::tie(slot3.x, slot3.y, slot3.width, slot3.height),
-            std::make_tuple(55.f, 248.f, 255.f, 218.f));
+            std::make_tuple(static_cast<float>(album_pictures::Slot(3).frameX),
+                            static_cast<float>(album_pictures::Slot(3).frameY),
+                            static_cast<float>(album_pictures::kSlotAreaWidth),
+                            static_cast<float>(album_pictures::kSlotAreaHeight)));
 
   v.ClickNext();  // page 3 holds nothing found: the slots are emptied again
   EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back"}));
@@ -257,13 +298,12 @@ TEST(Album, TheDetailViewShowsTheStickyNoteTheStatusEarned) {
     fake::ClearRecords();
     v.ClickSlot(1);
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kEnter});
-    const std::vector<std::string> detail =
-        Concat({"DATA/CG/bg.png @0,0 t0", "DATA/CG/PHOTOFRAME/photoframe5.png @55,18 t1",
-                "DATA/CG/PHOTO/photo5.jpg [65,28-291,197] t0", "DATA/CG/pin_blue.png @162,0 t1",
-                "DATA/CG/plus.png @65,28 t1", "DATA/CG/MAP/map5.png @315,37 t1",
-                "DATA/CG/pin_yellow.png @431,10 t1", std::string(c.note) + " @55,250 t1",
-                "'5/60' @5,5 size16 black"},
-               kButtons);
+    const std::vector<std::string> detail = Concat(
+        {kBackgroundLine, At("DATA/CG/PHOTOFRAME/photoframe5.png", album_layout::kPhotoFrameAt),
+         SlotPhoto(1, "DATA/CG/PHOTO/photo5.jpg"), At(album_layout::kPhotoPin),
+         At(album_layout::kPlusButton), At("DATA/CG/MAP/map5.png", album_layout::kMapAt),
+         At(album_layout::kMapPin), At(c.note, album_layout::kStickyNoteAt), CounterLine("5/60")},
+        kButtons);
     EXPECT_EQ(v.NextScreen(), detail);
     EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back", "plus"}));
   }
@@ -274,7 +314,7 @@ TEST(Album, WithTheFourthStageOpenTheDetailCounterCountsTo80) {
   v.Enter(4, {{1, 1}});
   v.Open(1);
   v.game.Frame();
-  EXPECT_EQ(v.Counter(), std::vector<std::string>{"'1/80' @5,5 size16 black"});
+  EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine("1/80")});
 }
 
 // Stepping in the detail view goes through the found photographs of all 80 numbers, even
@@ -313,7 +353,8 @@ TEST(Album, DetailStepsGoToTheNextFoundPhotographWithWrapAround) {
       EXPECT_NE(v.album().detailPhoto.get(), before) << "the photograph is loaded again";
       v.game.Frame();
       EXPECT_EQ(PathsOf(fake::Screen())[2], album_pictures::PhotoPath(expected));
-      EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::MapPath(expected), 315, 37));
+      EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::MapPath(expected),
+                              album_layout::kMapAt.x, album_layout::kMapAt.y));
     }
   }
 }
@@ -339,8 +380,7 @@ TEST(Album, ClosingTheDetailViewShowsThePageThatHoldsThePhotograph) {
     EXPECT_EQ(v.album().page, c.page);
     EXPECT_EQ(v.album().nextScene, SceneAlbum);
     v.game.Frame();
-    EXPECT_EQ(v.Counter(),
-              std::vector<std::string>{"'" + std::to_string(c.page) + "/15' @5,5 size16 black"});
+    EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine(std::to_string(c.page) + "/15")});
     EXPECT_TRUE(DrawsOf(fake::Screen(), "DATA/CG/plus.png").empty());
     EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back",
                                                               c.page == 2 ? "photo4" : "photo1"}));
@@ -358,13 +398,17 @@ TEST(Album, APhotographBeyondTheLastPageClosesToItsOwnPage) {
   v.ClickClose();
   EXPECT_EQ(v.album().page, 17);
   v.game.Frame();
-  EXPECT_EQ(v.Counter(), std::vector<std::string>{"'17/15' @5,5 size16 black"});
+  EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine("17/15")});
   v.ClickNext();
   EXPECT_EQ(v.album().page, 1);
 }
 
 TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
-  const std::pair<int, int> clicks[] = {{320, 240}, {610, 450}, {1, 1}, {639, 479}};
+  const std::pair<int, int> clicks[] = {
+      {kScreenWidth / 2, kScreenHeight / 2},
+      {album_layout::kNextButton.at.x + 15, album_layout::kNextButton.at.y + 15},
+      {1, 1},
+      {kScreenWidth - 1, kScreenHeight - 1}};
   for (auto [x, y] : clicks) {
     SCOPED_TRACE("click at " + std::to_string(x) + ", " + std::to_string(y));
     AlbumVisit v;
@@ -374,12 +418,13 @@ TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
     v.ClickPlus();
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kEnter});
     EXPECT_EQ(v.album().viewMode, AlbumView::Enlarged);
-    EXPECT_EQ(v.NextScreen(), (std::vector<std::string>{"DATA/CG/bg.png @0,0 t0",
-                                                        "DATA/CG/PHOTO/photo6.jpg @0,0 t1"}));
-    ASSERT_EQ(AreaNames(v.album()), std::vector<std::string>{"photo"});
+    EXPECT_EQ(v.NextScreen(),
+              (std::vector<std::string>{kBackgroundLine, At("DATA/CG/PHOTO/photo6.jpg", 0, 0)}));
+    ASSERT_EQ(AreaNames(v.album()), std::vector<std::string>{album_layout::kEnlargedArea});
     const Collider& whole = v.album().Colliders()[0];
     EXPECT_EQ(std::tie(whole.x, whole.y, whole.width, whole.height),
-              std::make_tuple(0.f, 0.f, 640.f, 480.f));
+              std::make_tuple(0.f, 0.f, static_cast<float>(kScreenWidth),
+                              static_cast<float>(kScreenHeight)));
 
     fake::ClearRecords();
     v.game.Click(x, y);
@@ -389,8 +434,9 @@ TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
     EXPECT_EQ(v.album().page, 2);
     EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back", "plus"}));
     v.game.Frame();
-    EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map6.png", 315, 37));
-    EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/next_button.png", 595, 435));
+    EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map6.png", album_layout::kMapAt.x,
+                            album_layout::kMapAt.y));
+    EXPECT_TRUE(DrewPicture(fake::Screen(), album_layout::kNextButton));
   }
 }
 
@@ -412,10 +458,12 @@ TEST(Album, AFoundSlotOpensEvenWhenItsPicturesAreMissing) {
   fake::FailLoad("DATA/CG/PHOTO/photo3.jpg");
   v.Enter(1, {{3, 1}});
   EXPECT_EQ(DrawsOf(fake::Screen(), "DATA/CG/frame.png").size(), 3u);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/pin_yellow.png", 162, 230));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::Slot(3).pinPath,
+                          album_pictures::Slot(3).pinX, album_pictures::Slot(3).pinY));
   v.Open(3);
   v.game.Frame();
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map3.png", 315, 37));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map3.png", album_layout::kMapAt.x,
+                          album_layout::kMapAt.y));
   EXPECT_TRUE(DrawsOf(fake::Screen(), "DATA/CG/PHOTO/photo3.jpg").empty());
 }
 
@@ -444,7 +492,7 @@ TEST(Album, WithoutASaveFolderTheAlbumShowsANewAlbumAndTheSaveError) {
   v.EnterAlbum();
   EXPECT_EQ(fake::DebugText(), "セーブエラー");
   EXPECT_EQ(v.album().PageCount(), 15);
-  EXPECT_EQ(v.Counter(), std::vector<std::string>{"'1/15' @5,5 size16 black"});
+  EXPECT_EQ(v.Counter(), std::vector<std::string>{CounterLine("1/15")});
   EXPECT_FALSE(std::filesystem::exists("DATA/SAVE/Save.dat"));
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "front/title_layout.h"
 #include "platform/fake/fake_kit.h"
 #include "shell/game_main.h"
 #include "support/fake_game.h"
@@ -14,55 +15,65 @@ constexpr const char* kEnter = "DATA/SOUND/SE/enter.wav";
 constexpr const char* kClose = "DATA/SOUND/SE/close.wav";
 constexpr const char* kPage = "DATA/SOUND/SE/page.wav";
 
-// Button pictures 100x40: the start area then hits x 207..305, y 438..476.
+using title_layout::kAlbumButton;
+using title_layout::kCreditButton;
+using title_layout::kEndButton;
+using title_layout::kStartButton;
+
+// Button pictures 100x40: a button's area then hits its corner + (1..99, 1..39).
 class TitleTest : public testing::Test {
  protected:
   void SetUp() override {
-    for (const char* button : {"start", "album", "credit", "end"}) {
-      fake::SetImageSize(std::string("DATA/CG/") + button + ".png", 100, 40);
+    for (const ButtonLayout& button : title_layout::kButtons) {
+      fake::SetImageSize(button.picture, 100, 40);
     }
     game.Start();
     game.Frame();
   }
   Start& Title() { return *game.SceneAs<Start>(); }
+  // (dx, dy) into a button's picture.
+  static ScreenPoint On(const ButtonLayout& button, int dx = 44, int dy = 13) {
+    return {button.at.x + dx, button.at.y + dy};
+  }
+  void ClickOn(const ButtonLayout& button) { game.Click(On(button).x, On(button).y); }
 
   FakeGame game;
 };
 
 TEST_F(TitleTest, DrawsThePhotographLogoAndButtonsInOrder) {
-  const std::vector<std::string> expectedTail = {
-      "DATA/CG/title_logo.png", "DATA/CG/start.png", "DATA/CG/album.png",
-      "DATA/CG/credit.png", "DATA/CG/end.png"};
+  const std::vector<std::string> expectedTail = {"DATA/CG/title_logo.png", "DATA/CG/start.png",
+                                                 "DATA/CG/album.png", "DATA/CG/credit.png",
+                                                 "DATA/CG/end.png"};
   const auto paths = PathsOf(fake::Screen());
   ASSERT_EQ(paths.size(), 6u);
   EXPECT_EQ(paths[0].rfind("DATA/CG/PHOTO/photo", 0), 0u);
   EXPECT_EQ(std::vector<std::string>(paths.begin() + 1, paths.end()), expectedTail);
   EXPECT_EQ(fake::Screen()[0].transparent, 0);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/title_logo.png", 0, 5));
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/start.png", 206, 437));
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/album.png", 309, 437));
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/credit.png", 424, 437));
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/end.png", 544, 437));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), title_layout::kLogo));
+  for (const ButtonLayout& button : title_layout::kButtons) {
+    EXPECT_TRUE(DrewPicture(fake::Screen(), button)) << button.area;
+  }
   EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/title.ogg");
 }
 
 TEST_F(TitleTest, ButtonsLeadToTheirScenesWithTheEnterSound) {
   struct Case {
-    int x;
+    const ButtonLayout& button;
     SceneId next;
   };
-  for (Case c : {Case{250, SceneStageSelect}, Case{350, SceneAlbum}}) {
+  for (Case c : {Case{kStartButton, SceneStageSelect}, Case{kAlbumButton, SceneAlbum}}) {
     Title().nextScene = SceneStart;
     fake::ClearRecords();
-    game.Click(c.x, 450);
-    EXPECT_EQ(game.Manager().requestedId, c.next) << "click at x " << c.x;
+    ClickOn(c.button);
+    EXPECT_EQ(game.Manager().requestedId, c.next) << c.button.area;
     EXPECT_EQ(TimesPlayed(kEnter), 1);
     game.Manager().requestedId = SceneStart;  // stay on this title for the next case
   }
 }
 
 TEST_F(TitleTest, ClicksOnEdgesOrOutsideTheButtonsDoNothing) {
-  for (auto [x, y] : {std::pair{206, 450}, {306, 450}, {250, 437}, {250, 477}, {320, 200}}) {
+  for (auto [x, y] : {On(kStartButton, 0), On(kStartButton, 100), On(kStartButton, 44, 0),
+                      On(kStartButton, 44, 40), ScreenPoint{320, 200}}) {
     game.Click(x, y);
     EXPECT_EQ(Title().nextScene, SceneStart) << x << ", " << y;
     EXPECT_EQ(Title().showCredits, 0);
@@ -74,7 +85,7 @@ TEST_F(TitleTest, APressCountsWhereItIsReleased) {
   game.MoveTo(320, 200);
   fake::SetLeftButton(true);
   game.Frames(20);  // held, moved over the start button, released there
-  game.MoveTo(250, 450);
+  game.MoveTo(On(kStartButton).x, On(kStartButton).y);
   game.Frame();
   EXPECT_EQ(Title().nextScene, SceneStart);  // holding does nothing
   fake::SetLeftButton(false);
@@ -98,7 +109,7 @@ TEST_F(TitleTest, CreditPagesTurnAndTheLastClickOnlyCloses) {
     const char* shown;  // the picture the next frame shows first
     int showCredits;
   };
-  game.Click(450, 450);  // credit
+  ClickOn(kCreditButton);
   game.Frame();
   EXPECT_EQ(PathsOf(fake::Screen()), std::vector<std::string>{"DATA/CG/credit_scene1.png"});
   const Step steps[] = {{kPage, 2, "DATA/CG/credit_scene2.png", 1},
@@ -106,7 +117,7 @@ TEST_F(TitleTest, CreditPagesTurnAndTheLastClickOnlyCloses) {
                         {kClose, 1, "DATA/CG/title_logo.png", 0}};
   for (const Step& s : steps) {
     fake::ClearRecords();
-    game.Click(250, 450);  // where the start button lies: it only turns the page
+    ClickOn(kStartButton);  // it only turns the page
     EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{s.sound});
     EXPECT_EQ(Title().creditPage, s.page);
     EXPECT_EQ(Title().showCredits, s.showCredits);
@@ -118,9 +129,9 @@ TEST_F(TitleTest, CreditPagesTurnAndTheLastClickOnlyCloses) {
 
 TEST_F(TitleTest, AfterTheEndButtonNothingReactsAndTheKitEndsAfterOneSecond) {
   fake::SetTickMs(10000);
-  game.Click(560, 450);
+  ClickOn(kEndButton);
   EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kClose});
-  for (int x : {250, 350, 450, 560}) game.Click(x, 450);
+  for (const ButtonLayout& button : title_layout::kButtons) ClickOn(button);
   EXPECT_EQ(fake::SoundsPlayed().size(), 1u);
   EXPECT_EQ(Title().showCredits, 0);
   EXPECT_EQ(Title().nextScene, SceneStart);
@@ -146,7 +157,7 @@ TEST_F(TitleTest, EveryVisitDrawsANewPhotographAndRestartsTheMusic) {
 }
 
 TEST(Title, EveryRandomNumberPicksItsPhotograph) {
-  const char* expected[] = {"photo2", "photo4",  "photo6",  "photo7",  "photo32",
+  const char* expected[] = {"photo2",  "photo4",  "photo6",  "photo7",  "photo32",
                             "photo43", "photo65", "photo71", "photo75", "photo80"};
   for (int n = 0; n <= 9; ++n) {
     FakeGame game;
@@ -160,12 +171,12 @@ TEST(Title, EveryRandomNumberPicksItsPhotograph) {
 TEST(Title, TheEndButtonQuitsTheRealLoopWithExitCodeZero) {
   TempWorkDir dir;
   fake::Reset();
-  fake::SetImageSize("DATA/CG/end.png", 80, 40);
+  fake::SetImageSize(kEndButton.picture, 80, 40);
   fake::SetMsPerFrame(16);
   int clickedAt = 0;
   fake::OnFlip([&clickedAt](int flips) {
     if (flips == 3) {
-      fake::SetMousePosition(580, 455);
+      fake::SetMousePosition(kEndButton.at.x + 36, kEndButton.at.y + 18);
       fake::SetLeftButton(true);
     } else if (flips == 4) {
       fake::SetLeftButton(false);

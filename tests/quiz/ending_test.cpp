@@ -4,8 +4,11 @@
 
 #include <algorithm>
 
+#include "front/title_layout.h"
 #include "platform/fake/fake_kit.h"
+#include "quiz/quiz_variant_data.h"
 #include "shell/game_main.h"
+#include "stage/stage_map_layout.h"
 #include "support/quiz_stages.h"
 #include "support/screen_queries.h"
 #include "support/temp_work_dir.h"
@@ -35,23 +38,24 @@ class ScreenReadingPlayer {
         fake::RequestClose();
         return;
       }
-      Press(206 + 32, 437 + 32);
+      Press(title_layout::kStartButton.at, 32, 32);
     } else if (Shows("DATA/CG/stage1_a.png") && !stageChosen_) {
       // Once: a press during the map's wait that is let go in the quiz would answer there.
-      Press(432 + 32, 323 + 32);
+      Press(stage_map_layout::kStageButtons[3].at, 32, 32);
       stageChosen_ = true;
     } else if (const int id = QuestionIdOnScreen();
                id != 0 && !Shows("DATA/CG/maru.png") && !Shows("DATA/CG/stageclear.png")) {
-      const TestBox& box = LayoutOf(4).boxes.at(AnswerOf(id, 6) - 1);
-      Press(box.MidX(), box.MidY());
+      const ChoiceBox& box = QuizDataOfStage(4).boxes.at(AnswerOf(id, 6) - 1);
+      Press({box.x, box.y}, box.width / 2, box.height / 2);
     }
   }
 
   bool titleAfterMovie = false;
 
  private:
-  void Press(int x, int y) {
-    fake::SetMousePosition(x, y);
+  // Presses (dx, dy) into what stands at `at`.
+  void Press(ScreenPoint at, int dx, int dy) {
+    fake::SetMousePosition(at.x + dx, at.y + dy);
     fake::SetLeftButton(true);
     pressed_ = true;
   }

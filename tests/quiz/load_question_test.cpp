@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/fake/fake_kit.h"
+#include "quiz/quiz_layout.h"
+#include "quiz/quiz_variant_data.h"
 #include "quiz/quiz_variants.h"
 #include "support/quiz_stages.h"
 #include "support/screen_queries.h"
@@ -134,11 +136,11 @@ TEST_F(LoadQuestionTest, AMissingFileShowsReadErrorAndOnlyTheWayHome) {
   EXPECT_EQ(fake::DebugText(), "read error\n");
   ASSERT_EQ(quiz->Colliders().size(), 1u);
   const Collider& area = quiz->Colliders()[0];
-  EXPECT_EQ(area.name, "title");
-  EXPECT_EQ(area.x, 13);
-  EXPECT_EQ(area.y, 420);
-  EXPECT_EQ(area.width, 200);
-  EXPECT_EQ(area.height, 70);
+  EXPECT_EQ(area.name, quiz_layout::kTitleArea);
+  EXPECT_EQ(area.x, kTitleButton.at.x);
+  EXPECT_EQ(area.y, kTitleButton.at.y);
+  EXPECT_EQ(area.width, quiz_layout::kTitleAreaWidth);
+  EXPECT_EQ(area.height, quiz_layout::kTitleAreaHeight);
   EXPECT_EQ(quiz->save.StatusOf(1), 0);
   EXPECT_EQ(TimesPlayed(kQuestionSound), 0);
 }
@@ -149,9 +151,10 @@ TEST_F(LoadQuestionTest, ChoiceAreasLieOnTheVariantsBoxes) {
     auto quiz = CreateQuizVariant(layout.stage, &mouse_);
     quiz->LoadQuestion(layout.firstId + 3);
     const auto& areas = quiz->Colliders();
-    ASSERT_EQ(areas.size(), layout.boxes.size()) << layout.variant;
+    const QuizVariantData& data = QuizDataOfStage(layout.stage);
+    ASSERT_EQ(areas.size(), static_cast<std::size_t>(data.choices)) << layout.variant;
     for (std::size_t k = 0; k < areas.size(); ++k) {
-      const TestBox& box = layout.boxes[k];
+      const ChoiceBox& box = data.boxes[k];
       EXPECT_EQ(areas[k].name, "cg" + std::to_string(k + 1)) << layout.variant;
       EXPECT_EQ(areas[k].x, box.x) << layout.variant << " cg" << k + 1;
       EXPECT_EQ(areas[k].y, box.y) << layout.variant << " cg" << k + 1;

@@ -8,6 +8,8 @@
 
 #include "platform/fake/fake_kit.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_layout.h"
+#include "quiz/quiz_variant_data.h"
 #include "quiz/quiz_variants.h"
 #include "support/fake_game.h"
 #include "support/quiz_stages.h"
@@ -64,14 +66,14 @@ TEST_P(StageTest, DrawsTheBackdropTheQuestionAndItsThreeLines) {
   ASSERT_GE(screen.size(), 3u);
   EXPECT_EQ(PathsOf(screen).at(0), "DATA/CG/bg.png");
   EXPECT_EQ(screen[0].transparent, 0);
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/question.png", 75, 18));
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/pin_blue.png", 305, 3));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kQuestionBoard));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kBoardPin));
 
   const int id = QuestionIdOnScreen();
   ASSERT_GE(id, layout.firstId);
   ASSERT_LT(id, layout.firstId + 20);
   for (int k = 1; k <= layout.choices; ++k) {
-    const TestBox& box = layout.boxes[k - 1];
+    const ChoiceBox& box = QuizDataOfStage(layout.stage).boxes[k - 1];
     const auto picture = DrawsOf(screen, PictureOf(id, k));
     ASSERT_EQ(picture.size(), 1u) << "choice " << k;
     EXPECT_EQ(picture[0].kind, fake::DrawCall::Kind::Stretched);
@@ -86,24 +88,26 @@ TEST_P(StageTest, DrawsTheBackdropTheQuestionAndItsThreeLines) {
     EXPECT_EQ(letter[0].transparent, 1);
   }
 
-  const fake::DrawCall counter = TextAtHeight(33);
+  using namespace quiz_layout;
+  const fake::DrawCall counter = TextAtHeight(kCounterAt.y);
   EXPECT_EQ(counter.text, "1/20問目");
-  EXPECT_EQ(counter.x, 90);
-  EXPECT_EQ(counter.fontSize, 17);
-  // The fake font: 28 pixels a Shift-JIS character, 14 a digit.
-  const fake::DrawCall name = TextAtHeight(60);
+  EXPECT_EQ(counter.x, kCounterAt.x);
+  EXPECT_EQ(counter.fontSize, kCounterFontSize);
+  // The fake font: a Shift-JIS character as wide as the font size, a digit half as wide.
+  const int wide = kQuestionFontSize, narrow = kQuestionFontSize / 2;
+  const fake::DrawCall name = TextAtHeight(kNameLineY);
   EXPECT_EQ(name.text, NameOf(id));
   const int digits = static_cast<int>(std::to_string(id).size());
-  EXPECT_EQ(name.x, 320 - (2 * 28 + digits * 14) / 2);
-  EXPECT_EQ(name.fontSize, 28);
-  const fake::DrawCall ask = TextAtHeight(100);
+  EXPECT_EQ(name.x, kScreenWidth / 2 - (2 * wide + digits * narrow) / 2);
+  EXPECT_EQ(name.fontSize, kQuestionFontSize);
+  const fake::DrawCall ask = TextAtHeight(kQuestionLineY);
   EXPECT_EQ(ask.text, "はどれでしょう？");
-  EXPECT_EQ(ask.x, 320 - 8 * 28 / 2);
+  EXPECT_EQ(ask.x, kScreenWidth / 2 - 8 * wide / 2);
   for (const auto& text : {counter, name, ask}) {
     EXPECT_EQ(text.color, 0xFFFFFFFFu);
     EXPECT_EQ(text.edgeColor, 0u);
   }
-  EXPECT_EQ(fake::FontSize(), 28);
+  EXPECT_EQ(fake::FontSize(), kQuestionFontSize);
   EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/quiz.ogg");
   EXPECT_EQ(TimesPlayed(kQuestionSound), 1);
 }
@@ -113,7 +117,7 @@ TEST_P(StageTest, TwentyRightAnswersClearTheStageAndWriteTheSave) {
   QuizGame quiz(layout.stage);
   std::set<int> asked;
   for (int n = 1; n <= 20; ++n) {
-    EXPECT_EQ(TextAtHeight(33).text, std::to_string(n) + "/20問目");
+    EXPECT_EQ(TextAtHeight(quiz_layout::kCounterAt.y).text, std::to_string(n) + "/20問目");
     asked.insert(QuestionIdOnScreen());
     quiz.Answer(true);
   }
@@ -184,7 +188,7 @@ TEST_P(StageTest, AWrongFirstAnswerShowsTheMarkThenTheGameOverScreen) {
   EXPECT_TRUE(quiz.Variant().Colliders().empty());
   fake::AdvanceMs(999);
   quiz.game.Frame();
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/batu.png", 170, 170));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kWrongMark));
   EXPECT_EQ(quiz.Variant().state, QuizState::Wrong);
   EXPECT_EQ(ReadSaveFile().StatusOf(id), 0);  // nothing written before the attempt ends
 
@@ -200,8 +204,8 @@ TEST_P(StageTest, AWrongFirstAnswerShowsTheMarkThenTheGameOverScreen) {
 
   quiz.game.Frame();
   const auto& screen = fake::Screen();
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/gameover.png", 0, 0));
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/title_button.png", 13, 420));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kGameOver));
+  EXPECT_TRUE(DrewPicture(screen, kTitleButton));
   EXPECT_EQ(QuestionIdOnScreen(), id);  // the question stays under the overlay
 }
 
@@ -211,11 +215,13 @@ TEST_P(StageTest, OnTheGameOverScreenOnlyTheTitleButtonReacts) {
   quiz.Answer(false);
   fake::ClearRecords();
   for (int k = 1; k <= layout.choices; ++k) ClickChoice(quiz.game, layout.stage, k);
-  quiz.game.Click(13, 450);   // left edge of "title"
-  quiz.game.Click(100, 490);  // bottom edge
+  const ScreenPoint at = kTitleButton.at;
+  const int width = quiz_layout::kTitleAreaWidth, height = quiz_layout::kTitleAreaHeight;
+  quiz.game.Click(at.x, at.y + height / 2);          // left edge of "title"
+  quiz.game.Click(at.x + width / 2, at.y + height);  // bottom edge
   EXPECT_TRUE(fake::SoundsPlayed().empty());
   EXPECT_EQ(quiz.game.Manager().requestedId, SceneQuiz);
-  quiz.game.Click(212, 489);  // the last pixel inside
+  quiz.game.Click(at.x + width - 1, at.y + height - 1);  // the last pixel inside
   EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kEnter});
   EXPECT_EQ(quiz.game.Manager().requestedId, SceneStart);
   EXPECT_TRUE(fake::MoviesPlayed().empty());
@@ -230,7 +236,7 @@ TEST_P(StageTest, ClicksDuringTheMarkChangeNothing) {
   for (int k = 1; k <= layout.choices; ++k) ClickChoice(quiz.game, layout.stage, k);
   EXPECT_TRUE(fake::SoundsPlayed().empty());
   EXPECT_EQ(quiz.Variant().state, QuizState::Right);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/maru.png", 170, 170));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kRightMark));
   quiz.game.Wait(1000);
   quiz.game.Frame();
   EXPECT_EQ(quiz.Variant().state, QuizState::Answering);
@@ -281,7 +287,7 @@ TEST(QuizEdges, AClickOnABoxEdgeAnswersNothing) {
           << LayoutOf(c.stage).variant << " at " << x << ", " << y;
     }
     EXPECT_EQ(TimesPlayed(kRight) + TimesPlayed(kWrong), 0) << LayoutOf(c.stage).variant;
-    const TestBox& box = LayoutOf(c.stage).boxes[0];
+    const ChoiceBox& box = QuizDataOfStage(c.stage).boxes[0];
     quiz.game.Click(box.x + 1, box.y + 1);  // one pixel inside answers
     EXPECT_NE(quiz.Variant().state, QuizState::Answering) << LayoutOf(c.stage).variant;
   }
@@ -317,8 +323,8 @@ TEST(QuizScene, AStageOutsideOneToFourPlaysFirstQuiz) {
 TEST(QuizScene, HoldingTheButtonOverAChoiceAnswersNothingUntilReleased) {
   QuizGame quiz(1);
   const int id = QuestionIdOnScreen();
-  const TestBox& box = LayoutOf(1).boxes[AnswerOf(id, 2) - 1];
-  quiz.game.MoveTo(box.MidX(), box.MidY());
+  const ChoiceBox& box = QuizDataOfStage(1).boxes[AnswerOf(id, 2) - 1];
+  quiz.game.MoveTo(box.x + box.width / 2, box.y + box.height / 2);
   fake::SetLeftButton(true);
   quiz.game.Frames(30);
   EXPECT_EQ(quiz.Variant().state, QuizState::Answering);
@@ -362,12 +368,12 @@ TEST(QuizScene, AQuestionMissingFromTheFileMidStageShowsOnlyTheWayHome) {
   ASSERT_EQ(QuestionIdOnScreen(), 1);
   AnswerOnScreen(game, 1, true);
   const auto& screen = fake::Screen();
-  EXPECT_EQ(TextAtHeight(33).text, "2/20問目");
-  EXPECT_EQ(TextAtHeight(60).text, "");
+  EXPECT_EQ(TextAtHeight(quiz_layout::kCounterAt.y).text, "2/20問目");
+  EXPECT_EQ(TextAtHeight(quiz_layout::kNameLineY).text, "");
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 1)).empty());
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 2)).empty());
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/title_button.png", 13, 420));
-  EXPECT_TRUE(DrawsOf(screen, "DATA/CG/gameover.png").empty());
+  EXPECT_TRUE(DrewPicture(screen, kTitleButton));
+  EXPECT_TRUE(DrawsOf(screen, quiz_layout::kGameOver.path).empty());
   EXPECT_EQ(fake::DebugText(), "read error\n");
   BaseQuiz& variant = *game.SceneAs<Quiz>()->variant;
   ASSERT_EQ(variant.Colliders().size(), 1u);
@@ -376,7 +382,8 @@ TEST(QuizScene, AQuestionMissingFromTheFileMidStageShowsOnlyTheWayHome) {
   EXPECT_EQ(variant.save.StatusOf(3), 0);
   EXPECT_EQ(TimesPlayed(kQuestionSound), 1);
 
-  game.Click(13 + 100, 420 + 35);
+  game.Click(kTitleButton.at.x + quiz_layout::kTitleAreaWidth / 2,
+             kTitleButton.at.y + quiz_layout::kTitleAreaHeight / 2);
   EXPECT_EQ(fake::SoundsPlayed().back(), kEnter);
   game.Frame();
   EXPECT_EQ(game.Manager().currentId, SceneStart);

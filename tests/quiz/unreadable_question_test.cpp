@@ -10,6 +10,7 @@
 
 #include "platform/fake/fake_kit.h"
 #include "quiz/quiz.h"
+#include "quiz/quiz_layout.h"
 #include "support/fake_game.h"
 #include "support/fifo_trap.h"
 #include "support/quiz_stages.h"
@@ -21,7 +22,6 @@ namespace {
 
 constexpr const char* kEnter = "DATA/SOUND/SE/enter.wav";
 constexpr const char* kQuestionSound = "DATA/SOUND/SE/question.wav";
-constexpr const char* kTitleButton = "DATA/CG/title_button.png";
 
 // Every row of stage 1, for the cases that add to or cut from a good file.
 std::string AllRows() {
@@ -78,7 +78,7 @@ TEST_P(UnreadableQuestion, ShowsTheMessageRecordsNothingAndTheTitleButtonLeadsHo
 
   EXPECT_EQ(fake::DebugText(), "read error\n");
   EXPECT_EQ(QuestionIdOnScreen(), 0);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), kTitleButton, 13, 420));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y));
   BaseQuiz& variant = *game.SceneAs<Quiz>()->variant;
   EXPECT_EQ(variant.state, QuizState::Answering);
   ASSERT_EQ(variant.Colliders().size(), 1u);
@@ -91,7 +91,8 @@ TEST_P(UnreadableQuestion, ShowsTheMessageRecordsNothingAndTheTitleButtonLeadsHo
   ClickChoice(game, 1, 2);
   EXPECT_EQ(variant.state, QuizState::Answering);
   EXPECT_EQ(game.Manager().requestedId, SceneQuiz);
-  game.Click(13 + 100, 420 + 35);
+  game.Click(kTitleButton.at.x + quiz_layout::kTitleAreaWidth / 2,
+             kTitleButton.at.y + quiz_layout::kTitleAreaHeight / 2);
   EXPECT_EQ(fake::SoundsPlayed().back(), kEnter);
   game.Frame();
   EXPECT_EQ(game.Manager().currentId, SceneStart);

@@ -4,7 +4,10 @@
 
 #include <map>
 
+#include "front/title_layout.h"
 #include "platform/fake/fake_kit.h"
+#include "quiz/quiz_layout.h"
+#include "stage/stage_map_layout.h"
 #include "support/fake_game.h"
 #include "support/quiz_stages.h"
 #include "support/save_file_difference.h"
@@ -14,6 +17,14 @@
 namespace {
 
 constexpr const char* kUnlock = "DATA/SOUND/SE/unlock.wav";
+
+// The middle of a button whose picture is at `at`: the fake kit's pictures are 64x64.
+void ClickButton(FakeGame& game, ScreenPoint at) {
+  game.Click(at.x + 32, at.y + 32);
+}
+void ClickStage(FakeGame& game, int stage) {
+  ClickButton(game, stage_map_layout::kStageButtons[stage - 1].at);
+}
 
 // The save file's bytes, built from its layout: progress at 0, the status of id N at 4N,
 // its name at 68 + 256N, unlockPending at 20804, all little-endian.
@@ -36,12 +47,12 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   WriteAllStageQuestions();
   game.Start();
   game.Frame();
-  game.Click(206 + 32, 437 + 32);  // title: start (pictures are 64x64)
+  ClickButton(game, title_layout::kStartButton.at);
   game.Frame();
   ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_b.png").empty());  // stage 2 closed
   EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(1, {}, 0)), "");
 
-  game.Click(70 + 32, 55 + 32);  // stage 1
+  ClickStage(game, 1);
   game.Wait(1000);
   game.Frame();
   ASSERT_NE(QuestionIdOnScreen(), 0);
@@ -60,7 +71,7 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
   ASSERT_FALSE(DrawsOf(fake::Screen(), "DATA/CG/stage2_a.png").empty());
 
-  game.Click(395 + 32, 110 + 32);  // stage 2, now open
+  ClickStage(game, 2);  // now open
   game.Wait(1000);
   game.Frame();
   for (bool right : {true, true}) {
@@ -72,10 +83,11 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
   EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
 
-  game.Click(100, 450);  // the game-over title button
+  game.Click(kTitleButton.at.x + quiz_layout::kTitleAreaWidth / 2,
+             kTitleButton.at.y + quiz_layout::kTitleAreaHeight / 2);  // the game-over title button
   game.Frame();
   EXPECT_EQ(game.Manager().currentId, SceneStart);
-  game.Click(206 + 32, 437 + 32);
+  ClickButton(game, title_layout::kStartButton.at);
   game.Frame();
   EXPECT_EQ(game.Manager().currentId, SceneStageSelect);
   EXPECT_EQ(TimesPlayed(kUnlock), 1);

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/fake/fake_kit.h"
+#include "stage/stage_map_layout.h"
 #include "support/fake_game.h"
 #include "support/quiz_stages.h"
 #include "support/screen_queries.h"
@@ -18,28 +19,19 @@ constexpr const char* kEnter = "DATA/SOUND/SE/enter.wav";
 constexpr const char* kStart = "DATA/SOUND/SE/start.wav";
 constexpr const char* kUnlock = "DATA/SOUND/SE/unlock.wav";
 
-struct Spot {
-  const char* picture;
-  int x, y;
-};
+using stage_map_layout::kPins;
+using stage_map_layout::kStageButtons;
 
-// Stage pictures are 100x80 here, so a stage's area spans its corner + (1..99, 1..79).
-constexpr Spot kStageSpots[] = {
-    {"stage1", 70, 55}, {"stage2", 395, 110}, {"stage3", 155, 290}, {"stage4", 432, 323}};
-constexpr Spot kPins[] = {{"DATA/CG/pin_blue.png", 138, 35},
-                          {"DATA/CG/pin_green.png", 468, 92},
-                          {"DATA/CG/pin_yellow.png", 223, 270},
-                          {"DATA/CG/pin_red.png", 504, 307}};
-
+// Stage pictures are 100x80 here, so a stage's area spans its corner + (1..99, 1..79); the
+// title button is 200x50.
 class MapGame {
  public:
   MapGame(int progress, int unlockPending) {
-    for (const char* suffix : {"_a", "_b"}) {
-      for (const Spot& s : kStageSpots) {
-        fake::SetImageSize(std::string("DATA/CG/") + s.picture + suffix + ".png", 100, 80);
-      }
+    for (const auto& button : kStageButtons) {
+      fake::SetImageSize(button.openPicture, 100, 80);
+      if (button.closedPicture != nullptr) fake::SetImageSize(button.closedPicture, 100, 80);
     }
-    fake::SetImageSize("DATA/CG/title_button.png", 200, 50);
+    fake::SetImageSize(kTitleButton.path, 200, 50);
     WriteSaveFile(progress, unlockPending);
     game.Start();
     Enter();
@@ -54,8 +46,11 @@ class MapGame {
     game.Frame();
   }
   void ClickStage(int stage) {
-    game.Click(kStageSpots[stage - 1].x + 50, kStageSpots[stage - 1].y + 40);
+    const ScreenPoint at = kStageButtons[stage - 1].at;
+    game.Click(at.x + 50, at.y + 40);
   }
+  // A point on the title button's row, dx from its left edge.
+  void ClickTitleButton(int dx) { game.Click(kTitleButton.at.x + dx, kTitleButton.at.y + 25); }
   StageSelect& Map() { return *game.SceneAs<StageSelect>(); }
 
   FakeGame game;
@@ -75,18 +70,20 @@ TEST_P(MapByProgress, DrawsAndOpensTheStagesThatProgressAllows) {
   MapGame map(c.progress, 0);
   std::vector<std::string> expected = {"DATA/CG/bg.png", "DATA/CG/title_button.png"};
   for (const std::string& picture : c.stagePictures) expected.push_back("DATA/CG/" + picture);
-  for (const Spot& pin : kPins) expected.push_back(pin.picture);
+  for (const PlacedPicture& pin : kPins) expected.push_back(pin.path);
   const auto& screen = fake::Screen();
   EXPECT_EQ(PathsOf(screen), expected);
   EXPECT_EQ(screen[0].transparent, 0);
   for (std::size_t i = 1; i < screen.size(); ++i) EXPECT_EQ(screen[i].transparent, 1) << i;
-  EXPECT_TRUE(DrewImageAt(screen, "DATA/CG/title_button.png", 13, 420));
+  EXPECT_TRUE(DrewImageAt(screen, kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y));
   for (std::size_t i = 0; i < c.stagePictures.size(); ++i) {
-    const Spot& spot = kStageSpots[i];
-    EXPECT_EQ(screen[2 + i].x, spot.x) << c.stagePictures[i];
-    EXPECT_EQ(screen[2 + i].y, spot.y) << c.stagePictures[i];
+    const ScreenPoint at = kStageButtons[i].at;
+    EXPECT_EQ(screen[2 + i].x, at.x) << c.stagePictures[i];
+    EXPECT_EQ(screen[2 + i].y, at.y) << c.stagePictures[i];
   }
-  for (const Spot& pin : kPins) EXPECT_TRUE(DrewImageAt(screen, pin.picture, pin.x, pin.y));
+  for (const PlacedPicture& pin : kPins) {
+    EXPECT_TRUE(DrewImageAt(screen, pin.path, pin.at.x, pin.at.y)) << pin.path;
+  }
   EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/stage.ogg");
 
   for (int stage = 1; stage <= 4; ++stage) {
@@ -126,7 +123,7 @@ TEST(StageSelect, AChosenStageStartsAfterOneSecondAndIgnoresClicksMeanwhile) {
   map.ClickStage(3);
   EXPECT_EQ(map.game.Manager().selectedStage, 3);
   for (int stage : {1, 2, 4}) map.ClickStage(stage);
-  map.game.Click(113, 445);  // the title button
+  map.ClickTitleButton(100);
   fake::SetTickMs(5999);
   map.game.Frame();
   EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kStart});
@@ -146,9 +143,9 @@ TEST(StageSelect, AChosenStageStartsAfterOneSecondAndIgnoresClicksMeanwhile) {
 
 TEST(StageSelect, TheTitleButtonLeadsToTheTitle) {
   MapGame map(1, 0);
-  map.game.Click(13, 445);  // on the left edge: nothing
+  map.ClickTitleButton(0);  // on the left edge: nothing
   EXPECT_EQ(map.game.Manager().requestedId, SceneStageSelect);
-  map.game.Click(14, 445);
+  map.ClickTitleButton(1);
   EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kEnter});
   EXPECT_EQ(map.game.Manager().requestedId, SceneStart);
   EXPECT_EQ(map.game.Manager().selectedStage, 0);

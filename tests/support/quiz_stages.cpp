@@ -6,13 +6,14 @@
 #include <cstring>
 
 #include "platform/fake/fake_kit.h"
+#include "quiz/quiz_layout.h"
+#include "quiz/quiz_variant_data.h"
 #include "support/screen_queries.h"
 #include "support/temp_work_dir.h"
 
 namespace {
 
 constexpr const char* kNamePrefix = "名所";
-constexpr int kQuestionLineY = 60;
 
 }  // namespace
 
@@ -121,7 +122,7 @@ void EnterQuiz(FakeGame& game, int stage) {
 int QuestionIdOnScreen() {
   const std::size_t prefix = std::strlen(kNamePrefix);
   for (const fake::DrawCall& text : TextsOf(fake::Screen())) {
-    if (text.y == kQuestionLineY && text.text.compare(0, prefix, kNamePrefix) == 0) {
+    if (text.y == quiz_layout::kNameLineY && text.text.compare(0, prefix, kNamePrefix) == 0) {
       return std::atoi(text.text.c_str() + prefix);
     }
   }
@@ -129,8 +130,8 @@ int QuestionIdOnScreen() {
 }
 
 void ClickChoice(FakeGame& game, int stage, int choice) {
-  const TestBox& box = LayoutOf(stage).boxes.at(choice - 1);
-  game.Click(box.MidX(), box.MidY());
+  const ChoiceBox& box = QuizDataOfStage(stage).boxes.at(choice - 1);
+  game.Click(box.x + box.width / 2, box.y + box.height / 2);
 }
 
 void AnswerOnScreen(FakeGame& game, int stage, bool right) {

@@ -8,11 +8,10 @@
 #include "support/save_file_difference.h"
 
 // The four stages as the tests know them, written out here again so that a slip in the
-// game's own table shows up as a failure.
+// game's own table shows up as a failure (the boxes are checked against it once, in
+// tests/shell/screen_layouts_test.cpp; other tests read the game's own boxes).
 struct TestBox {
   int x, y, width, height;
-  int MidX() const { return x + width / 2; }
-  int MidY() const { return y + height / 2; }
 };
 
 struct StageLayout {

@@ -6,9 +6,8 @@ using fake::DrawCall;
 
 std::vector<DrawCall> DrawsOf(const std::vector<DrawCall>& draws, const std::string& path) {
   std::vector<DrawCall> found;
-  std::copy_if(draws.begin(), draws.end(), std::back_inserter(found), [&](const DrawCall& d) {
-    return d.kind != DrawCall::Kind::Text && d.path == path;
-  });
+  std::copy_if(draws.begin(), draws.end(), std::back_inserter(found),
+               [&](const DrawCall& d) { return d.kind != DrawCall::Kind::Text && d.path == path; });
   return found;
 }
 
@@ -16,6 +15,14 @@ bool DrewImageAt(const std::vector<DrawCall>& draws, const std::string& path, in
   const auto found = DrawsOf(draws, path);
   return std::any_of(found.begin(), found.end(),
                      [&](const DrawCall& d) { return d.x == x && d.y == y; });
+}
+
+bool DrewPicture(const std::vector<DrawCall>& draws, const PlacedPicture& picture) {
+  return DrewImageAt(draws, picture.path, picture.at.x, picture.at.y);
+}
+
+bool DrewPicture(const std::vector<DrawCall>& draws, const ButtonLayout& button) {
+  return DrewImageAt(draws, button.picture, button.at.x, button.at.y);
 }
 
 std::vector<DrawCall> TextsOf(const std::vector<DrawCall>& draws) {

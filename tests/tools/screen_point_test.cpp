@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "front/album.h"
+#include "quiz/quiz.h"
 #include "save_setup.h"
 #include "shell/scene_manager.h"
 #include "stage/stage_select.h"
@@ -67,6 +68,48 @@ TEST(ScreenPoint, EachAlbumSlotOpensItsPhotograph) {
     EXPECT_EQ(game.SceneAs<Album>()->viewMode, AlbumView::Detail) << slot;
     EXPECT_EQ(game.SceneAs<Album>()->selectedPhoto, slot);
   }
+}
+
+TEST(ScreenPoint, TheMapsTitleButtonLeadsToTheTitle) {
+  FakeGame game;
+  EnterScene(game, SceneStageSelect);
+  Click(game, "titleButton");
+  EXPECT_EQ(game.Manager().requestedId, SceneStart);
+}
+
+TEST(ScreenPoint, TheAlbumsButtonsAndEnlargedPhotographAnswer) {
+  FakeGame game;
+  WriteSave({1, {1, 2, 3, 4, 5}});
+  EnterScene(game, SceneAlbum);
+  const Album* album = game.SceneAs<Album>();
+  ASSERT_NE(album, nullptr);
+  Click(game, "next");
+  EXPECT_EQ(album->page, 2);
+  Click(game, "back");
+  EXPECT_EQ(album->page, 1);
+  Click(game, "photo1");
+  Click(game, "plus");
+  EXPECT_EQ(album->viewMode, AlbumView::Enlarged);
+  Click(game, "photo");
+  EXPECT_EQ(album->viewMode, AlbumView::Detail);
+  Click(game, "close");
+  EXPECT_EQ(album->viewMode, AlbumView::Page);
+  Click(game, "close");
+  EXPECT_EQ(game.Manager().requestedId, SceneStart);
+}
+
+// A stage without a question file shows only the quiz's title button, as after a wrong answer.
+TEST(ScreenPoint, TheQuizsTitleButtonLeadsToTheTitle) {
+  FakeGame game;
+  game.Start();
+  game.Frame();
+  game.Manager().selectedStage = 1;
+  game.Manager().requestedId = SceneQuiz;
+  game.Frame();
+  ASSERT_NE(game.SceneAs<Quiz>(), nullptr);
+  ASSERT_TRUE(game.SceneAs<Quiz>()->variant->questionUnreadable);
+  Click(game, "title");
+  EXPECT_EQ(game.Manager().requestedId, SceneStart);
 }
 
 TEST(ScreenPoint, NoPointForANameNoScreenUses) {
