@@ -16,10 +16,10 @@ export class WorkerPool {
 
   start(context) {
     const worker = fork(WORKER, [], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
-    worker.on('message', ({ id, result, error }) => {
+    worker.on('message', ({ id, result, error, stack }) => {
       const job = this.pending.get(id);
       this.pending.delete(id);
-      if (error) job.fail(new Error(`${describe(job.task)} failed: ${error}`));
+      if (error) job.fail(taskFailure(job.task, error, stack));
       else job.done(result);
       this.idle.push(worker);
       this.dispatch();
@@ -64,6 +64,14 @@ export class WorkerPool {
     this.closed = true;
     for (const worker of this.workers) worker.kill();
   }
+}
+
+// The task's error as the main process sees it: what failed and why in the message, and
+// where in the worker it happened as its cause.
+function taskFailure(task, message, stack) {
+  const inWorker = new Error(message);
+  if (stack) inWorker.stack = stack;
+  return new Error(`${describe(task)} failed: ${message}`, { cause: inWorker });
 }
 
 function describe(task) {

@@ -21,6 +21,10 @@ process.on('message', async (message) => {
     const { runTask, context } = await ready;
     process.send({ id: message.id, result: await runTask(message.task, context) });
   } catch (error) {
-    process.send({ id: message.id, error: error.stack ?? String(error) });
+    process.send({
+      id: message.id,
+      error: error instanceof Error ? error.message : String(error),
+      stack: error instanceof Error ? error.stack : undefined,
+    });
   }
 });
