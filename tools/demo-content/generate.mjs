@@ -74,7 +74,7 @@ async function drawSource(folder, scratch) {
       { kind: 'map', id: p.id },
     ]),
   ];
-  const progress = new Progress(process.stdout, [
+  const progress = new Progress(process.stdout, 'drawing the demo places', [
     { key: 'photo', label: 'places drawn', total: PLACES.length, every: 20 },
     { key: 'map', label: 'maps drawn', total: PLACES.length, every: 20 },
     { key: 'background', label: 'background', total: 1 },
@@ -103,7 +103,6 @@ async function main() {
   }
   const tables = readGameTables(findGameTables(options.gameTables));
   const checkData = findBuiltTool('check-data', options.checkData);
-  const started = Date.now();
   const scratch = mkdtempSync(join(tmpdir(), 'vorn-demo-'));
   const source = options.source ?? join(scratch, 'source');
   try {
@@ -113,8 +112,7 @@ async function main() {
     if (result.problems.length > 0) {
       throw new Error(sortedProblems(result.problems).join('\n'));
     }
-    const seconds = ((Date.now() - started) / 1000).toFixed(1);
-    console.log(`wrote ${result.target} in ${seconds} s`);
+    console.log(`wrote ${result.target} in ${process.uptime().toFixed(1)} s`);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }

@@ -57,7 +57,6 @@ async function main() {
   }
   const tables = readGameTables(findGameTables(options.gameTables));
   const checkData = findBuiltTool('check-data', options.checkData);
-  const started = Date.now();
   const checked = readQuizSource(options.source, tables);
   const result = await buildQuiz({ checked, tables, out: options.out, checkData });
   for (const line of sortedProblems(result.problems)) console.error(line);
@@ -66,7 +65,7 @@ async function main() {
     console.error(`${count} problem${count === 1 ? '' : 's'}: nothing was written`);
     process.exit(1);
   }
-  const seconds = ((Date.now() - started) / 1000).toFixed(1);
+  const seconds = process.uptime().toFixed(1);
   console.log(`wrote ${result.target} in ${seconds} s; check-data found nothing`);
 }
 
