@@ -1,4 +1,4 @@
-// Tasks run in the worker processes write what they write when run here, and a failing task
+// Tasks run in the worker threads write what they write when run here, and a failing task
 // comes back as an error that names it.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
