@@ -75,8 +75,8 @@ async function drawSource(folder, scratch) {
     ]),
   ];
   const progress = new Progress(process.stdout, 'drawing the demo places', [
-    { key: 'photo', label: 'places drawn', total: PLACES.length, every: 20 },
-    { key: 'map', label: 'maps drawn', total: PLACES.length, every: 20 },
+    { key: 'photo', label: 'places drawn', total: PLACES.length, every: 10 },
+    { key: 'map', label: 'maps drawn', total: PLACES.length, every: 10 },
     { key: 'background', label: 'background', total: 1 },
     { key: 'icon', label: 'stage pictures', total: 2 },
   ]);
