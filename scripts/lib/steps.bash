@@ -56,7 +56,7 @@ run_step() {
     if [ "$STEPS_TTY" = 1 ]; then
       printf '\r\033[K%s: %s (%s)' "$head" "$progress" "$(steps_duration $((SECONDS - started)))"
       shown="$progress"
-    elif [ $((SECONDS - said)) -ge 15 ]; then
+    elif [ $((SECONDS - said)) -ge 30 ]; then
       echo "$head: $progress"
       shown="$progress"
       said=$SECONDS
