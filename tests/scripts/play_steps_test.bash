@@ -80,6 +80,7 @@ check "the build step is named" contains "$out" "[2/4] Building the game (releas
 check "the compiler's error is shown" contains "$out" "error: something the compiler did not like"
 check "the build's chatter stays in the log" lacks "$out" "Building CXX object a.o"
 check "the log holds the build's output" grep -qF "[ 10%] Building CXX object a.o" "$log"
+check "the log names the target being built" grep -qxF "Building: vorn-quiz" "$log"
 
 # 3. A third run does not install the npm packages again.
 set +e
@@ -87,9 +88,6 @@ out=$(play env)
 set -e
 check "a finished npm install is kept" contains "$out" "[1/4] Packages: done"
 
-# The progress of the build, as the step reads it from cmake's lines.
-check "the build's progress reads the last percentage" \
-  [ "$(printf '[  5%%] a\n[ 50%%] b\nother\n' | sed -n 's/^\[ *\([0-9]*%\)\].*/\1/p' | tail -n 1)" = "50%" ]
 
 echo "$failures failed"
 [ "$failures" -eq 0 ]
