@@ -14,6 +14,10 @@ built_tool() {
     [ -f "$repo/build/$preset/CMakeCache.txt" ] && break
     preset=""
   done
+  # Building takes a while the first time: say so (on stderr, which the caller shows).
+  if [ -z "$preset" ] || ! [ -x "$repo/build/$preset/tools/$name/$name" ]; then
+    echo "Building $name (preset ${preset:-release}), which the content tools need" >&2
+  fi
   if [ -z "$preset" ]; then
     preset=release
     if ! output=$(cd "$repo" && cmake --preset "$preset" 2>&1); then

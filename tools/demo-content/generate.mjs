@@ -1,6 +1,7 @@
 #!/usr/bin/env node
 // Writes the complete demo DATA tree of Vorn Quiz into a folder:
 //   node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR]
+//                     [--debug]
 // It draws the demo as a quiz source folder (lib/source-folder.mjs: the sheet, the places'
 // photographs and maps, the background) and hands it to make-quiz, which makes, checks and
 // moves OUTPUT_FOLDER/DATA into place; nothing is left behind when a step fails, and an
@@ -13,6 +14,7 @@ import { availableParallelism, tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { parseArgs } from 'node:util';
 import { buildQuiz } from 'vorn-make-quiz/lib/build.mjs';
+import { debugWanted, exitOnFailure } from 'vorn-make-quiz/lib/failure.mjs';
 import { makeSubsetFonts } from 'vorn-make-quiz/lib/fonts.mjs';
 import { findBuiltTool, findGameTables, readGameTables } from 'vorn-make-quiz/lib/game-tables.mjs';
 import { Progress } from 'vorn-make-quiz/lib/progress.mjs';
@@ -23,7 +25,7 @@ import { PLACES } from './lib/places.mjs';
 import { writeSheetAndSettings } from './lib/source-folder.mjs';
 
 const USAGE =
-  'usage: node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR]';
+  'usage: node generate.mjs OUTPUT_FOLDER [--game-tables PATH] [--check-data PATH] [--source DIR] [--debug]';
 
 // One worker per core, up to a few: each holds all the outlines in memory.
 const MAX_WORKERS = 4;
@@ -42,6 +44,7 @@ function parseArguments(args) {
         'game-tables': { type: 'string' },
         'check-data': { type: 'string' },
         source: { type: 'string' },
+        debug: { type: 'boolean' },
       },
       allowPositionals: true,
     });
@@ -71,9 +74,9 @@ async function drawSource(folder, scratch) {
       { kind: 'map', id: p.id },
     ]),
   ];
-  const progress = new Progress(process.stdout, [
-    { key: 'photo', label: 'places drawn', total: PLACES.length, every: 20 },
-    { key: 'map', label: 'maps drawn', total: PLACES.length, every: 20 },
+  const progress = new Progress(process.stdout, 'drawing the demo places', [
+    { key: 'photo', label: 'places drawn', total: PLACES.length, every: 10 },
+    { key: 'map', label: 'maps drawn', total: PLACES.length, every: 10 },
     { key: 'background', label: 'background', total: 1 },
     { key: 'icon', label: 'stage pictures', total: 2 },
   ]);
@@ -100,7 +103,6 @@ async function main() {
   }
   const tables = readGameTables(findGameTables(options.gameTables));
   const checkData = findBuiltTool('check-data', options.checkData);
-  const started = Date.now();
   const scratch = mkdtempSync(join(tmpdir(), 'vorn-demo-'));
   const source = options.source ?? join(scratch, 'source');
   try {
@@ -110,14 +112,10 @@ async function main() {
     if (result.problems.length > 0) {
       throw new Error(sortedProblems(result.problems).join('\n'));
     }
-    const seconds = ((Date.now() - started) / 1000).toFixed(1);
-    console.log(`wrote ${result.target} in ${seconds} s`);
+    console.log(`wrote ${result.target} in ${process.uptime().toFixed(1)} s`);
   } finally {
     rmSync(scratch, { recursive: true, force: true });
   }
 }
 
-main().catch((error) => {
-  console.error(error.message ?? error);
-  process.exit(1);
-});
+main().catch((error) => exitOnFailure('generate', error, debugWanted(process.argv.slice(2))));

@@ -1,5 +1,5 @@
-// The demo's drawings, run in make-quiz's worker processes: each writes one picture of the
-// source folder (context.root). Which process draws what, and when, changes nothing in the
+// The demo's drawings, run in make-quiz's worker threads: each writes one picture of the
+// source folder (context.root). Which thread draws what, and when, changes nothing in the
 // files.
 import { writeFileSync } from 'node:fs';
 import { join } from 'node:path';

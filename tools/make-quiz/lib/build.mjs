@@ -151,7 +151,7 @@ export async function buildQuiz({
 
     const pictures = authorPictureTasks(quiz);
     const count = (kind) => pictures.filter((t) => t.kind === kind).length;
-    progress = new Progress(stdout, [
+    progress = new Progress(stdout, "reading the quiz's pictures", [
       { key: 'photo', label: 'photos', total: count('photo'), every: 20 },
       { key: 'choice', label: 'choice pictures', total: count('choice'), every: 20 },
       { key: 'map', label: 'maps', total: count('map'), every: 20 },
@@ -173,7 +173,7 @@ export async function buildQuiz({
     const fixed = Object.keys(fixedPictures(quiz, tables));
     const effects = Object.keys(EFFECTS);
     const loops = Object.keys(MUSIC);
-    progress = new Progress(stdout, [
+    progress = new Progress(stdout, "making the game's pictures, sounds and movie", [
       { key: 'album', label: 'frames and notes', total: quiz.places.length, every: 20 },
       { key: 'picture', label: 'other pictures', total: fixed.length },
       { key: 'effect', label: 'sounds', total: effects.length },

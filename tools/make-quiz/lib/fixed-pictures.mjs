@@ -214,14 +214,14 @@ function titleLogo(title, subtitle) {
     SHADOW('s', 0, 4, 3, 0.55) +
     '<linearGradient id="gold" x1="0" y1="0" x2="0" y2="1"><stop offset="0" stop-color="#fff6c8"/>' +
     '<stop offset="0.55" stop-color="#ffd447"/><stop offset="1" stop-color="#f08a24"/></linearGradient>';
-  const size = fittedSize(title, 92, 30, 600);
+  const size = fittedSize(title, 92, 30, 600, 'bold');
   const parts = [
     '<g filter="url(#s)">',
     bigText(320, 92, title, size, 'url(#gold)', '#3b1d00', 'middle', 12),
   ];
   if (subtitle) {
-    const subtitleSize = fittedSize(subtitle, 22, 12, 560);
-    const plate = Math.min(600, Math.max(340, textWidth(subtitle, subtitleSize) + 60));
+    const subtitleSize = fittedSize(subtitle, 22, 12, 560, 'bold');
+    const plate = Math.min(600, Math.max(340, textWidth(subtitle, subtitleSize, 'bold') + 60));
     parts.push(
       `<rect x="${320 - plate / 2}" y="114" width="${plate}" height="40" rx="20" fill="#0f2145" ` +
         'fill-opacity="0.85" stroke="#e8c872" stroke-width="2"/>',
@@ -335,7 +335,16 @@ function creditPage({ title, lines, footer }) {
     `<rect width="${W}" height="${H}" fill="url(#paper)"/>`,
     '<rect x="16" y="16" width="608" height="448" fill="none" stroke="#8a6d3b" stroke-width="3"/>',
     '<rect x="24" y="24" width="592" height="432" fill="none" stroke="#8a6d3b" stroke-width="1"/>',
-    bigText(320, 82, title, fittedSize(title, 34, 16, 560), '#1d3b6e', '#fbf4e1', 'middle', 2),
+    bigText(
+      320,
+      82,
+      title,
+      fittedSize(title, 34, 16, 560, 'bold'),
+      '#1d3b6e',
+      '#fbf4e1',
+      'middle',
+      2,
+    ),
     '<line x1="140" y1="100" x2="500" y2="100" stroke="#8a6d3b" stroke-width="1.5"/>',
   ];
   for (const { y, text, size, head } of creditLines(lines)) {
@@ -366,7 +375,8 @@ export function authorCreditLines(credits) {
 }
 
 // Whether a title fits across the title screen at the smallest size its logo allows.
-export const titleFits = (title) => textWidth(title, fittedSize(title, 92, 30, 600)) <= 600;
+export const titleFits = (title) =>
+  textWidth(title, fittedSize(title, 92, 30, 600, 'bold'), 'bold') <= 600;
 
 // Whether the lines end above the footer.
 export function creditLinesFit(lines) {
@@ -425,6 +435,7 @@ export function creditPages(quiz, tables) {
         ['text', 'resvg / resvg-js（MPL 2.0）・sharp / libvips（Apache 2.0 / LGPL）。'],
         ['text', 'Noto Sans CJK フォント（SIL Open Font License 1.1）。'],
         ['text', 'csv-parse・encoding-japanese（MIT）・smol-toml（BSD）。'],
+        ['text', 'harfbuzzjs・piscina（MIT）。'],
         ['gap'],
         ['head', '音と映像'],
         ['text', quiz.music ? MUSIC_NOTE.author : MUSIC_NOTE.made],

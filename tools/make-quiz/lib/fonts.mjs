@@ -11,7 +11,7 @@ export const FULL_FONTS = {
   regular: join(NOTO, 'NotoSansCJK-Regular.ttc'),
   bold: join(NOTO, 'NotoSansCJK-Bold.ttc'),
 };
-const JAPANESE_FACE = 0; // the collections hold JP, KR, SC, TC and HK faces, JP first
+export const JAPANESE_FACE = 0; // the collections hold JP, KR, SC, TC and HK faces, JP first
 
 export function checkFullFonts(fonts = FULL_FONTS) {
   for (const file of Object.values(fonts)) {

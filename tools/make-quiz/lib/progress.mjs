@@ -1,14 +1,18 @@
 // What the generator is doing, as it goes: on a terminal one line that keeps being rewritten,
-// otherwise (a log, a pipe) a plain line now and then.
+// otherwise (a log, a pipe) a plain line now and then. Each line starts with the seconds since
+// the program started and the phase it is in, so that counts starting again from 0 read as a
+// new phase and the seconds add up across phases.
 export class Progress {
-  // steps: [{ key, label, total, every }] in the order they are shown; without a terminal a
-  // step prints a line every `every` pieces (if given) and when it is complete.
-  constructor(out, steps) {
+  // title: the phase, in a few words; steps: [{ key, label, total, every }] in the order they
+  // are shown; without a terminal a step prints a line every `every` pieces (if given) and
+  // when it is complete.
+  constructor(out, title, steps) {
     this.out = out;
+    this.title = title;
     this.tty = Boolean(out.isTTY);
-    this.started = Date.now();
     this.steps = steps.map((s) => ({ ...s, done: 0 }));
     this.shown = false;
+    if (!this.tty) this.out.write(`${this.seconds()} ${title}\n`);
     this.draw();
   }
 
@@ -24,11 +28,11 @@ export class Progress {
     step.done += 1;
     if (this.tty) this.draw();
     else if (step.done === step.total || (step.every && step.done % step.every === 0))
-      this.out.write(`${this.seconds()} ${this.part(step)}\n`);
+      this.out.write(`${this.seconds()} ${this.title}: ${this.part(step)}\n`);
   }
 
   seconds() {
-    return `[${Math.round((Date.now() - this.started) / 1000)} s]`;
+    return `[${Math.round(process.uptime())} s]`;
   }
 
   part(step) {
@@ -40,7 +44,7 @@ export class Progress {
   line() {
     const open = this.steps.filter((s) => s.done < s.total);
     const text = open.length === 0 ? 'done' : open.map((s) => this.part(s)).join(' · ');
-    const full = `${this.seconds()} ${text}`;
+    const full = `${this.seconds()} ${this.title}: ${text}`;
     const width = (this.out.columns || 80) - 1; // a terminal of unknown size says 0
     return full.length > width ? `${full.slice(0, width - 1)}…` : full;
   }

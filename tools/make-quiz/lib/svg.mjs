@@ -71,8 +71,11 @@ export function svgDocument(width, height, body, defs = '') {
   );
 }
 
+// Text as XML writes it, in a text node or in an attribute value between either quote: a text
+// node needs & and < escaped (and > after "]]"), an attribute its quote as well.
+const XML_ESCAPES = { '&': '&amp;', '<': '&lt;', '>': '&gt;', '"': '&quot;', "'": '&apos;' };
 export function escapeXml(text) {
-  return String(text).replace(/&/g, '&amp;').replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  return String(text).replace(/[&<>"']/g, (ch) => XML_ESCAPES[ch]);
 }
 
 // A HSL colour as #rrggbb.

@@ -1,7 +1,7 @@
-// The pieces of work a DATA tree is made of, run in the worker processes (worker.mjs). Each
+// The pieces of work a DATA tree is made of, run in the worker threads (thread-worker.mjs). Each
 // writes its own files under the game folder being built (context.root) and depends on no
 // other, except the stage buttons and the movie, which show the photographs and so run after
-// them; which process runs a task, and when, changes nothing in what it writes. A task that
+// them; which thread runs a task, and when, changes nothing in what it writes. A task that
 // finds a fault in the author's files returns { problem } instead of failing.
 import { copyFileSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';

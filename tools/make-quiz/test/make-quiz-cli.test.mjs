@@ -2,7 +2,7 @@
 // decoding ones among them, exit status 1, and nothing left in the output folder.
 import assert from 'node:assert/strict';
 import { spawnSync } from 'node:child_process';
-import { mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
+import { chmodSync, mkdtempSync, readdirSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { after, test } from 'node:test';
@@ -76,4 +76,31 @@ test('an output folder that holds a DATA already is left alone', () => {
   assert.match(run.stderr, /DATA exists already; remove it/);
   assert.deepEqual(readdirSync(out), ['DATA']);
   assert.deepEqual(readdirSync(join(out, 'DATA', 'SAVE')), ['Save.dat']);
+});
+
+test('an unexpected error is one line and a hint; its stack only when asked for', () => {
+  // A game-tables that prints no JSON: nothing an author could have caused.
+  const broken = join(folder, 'game tables that print nonsense');
+  writeFileSync(broken, '#!/bin/sh\nprintf nonsense\n');
+  chmodSync(broken, 0o755);
+  const run = (args, env = {}) =>
+    spawnSync(process.execPath, [MAKE_QUIZ, 'source', 'out', '--game-tables', broken, ...args], {
+      encoding: 'utf8',
+      env: { ...process.env, VORN_DEBUG: '', ...env },
+    });
+  const plain = run([]);
+  assert.equal(plain.status, 1);
+  const lines = plain.stderr.trimEnd().split('\n');
+  assert.equal(lines.length, 2, plain.stderr);
+  assert.match(lines[0], /^make-quiz: .*JSON/);
+  assert.equal(lines[1], '(run it again with --debug (or VORN_DEBUG=1) to see where it happened)');
+  for (const [args, env] of [
+    [['--debug'], {}],
+    [[], { VORN_DEBUG: '1' }],
+  ]) {
+    const debug = run(args, env);
+    assert.equal(debug.status, 1);
+    assert.match(debug.stderr, /^make-quiz: .*JSON/);
+    assert.match(debug.stderr, /\n {4}at .*game-tables\.mjs/, 'the stack names the code');
+  }
 });

@@ -2,7 +2,9 @@
 // them back), how wide the game draws them, and which sheets are UTF-8 or Shift-JIS.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
+import { readFileSync } from 'node:fs';
 import { test } from 'node:test';
+import { Blob, Buffer as ShapeBuffer, Face, Font, shape } from 'harfbuzzjs';
 import {
   charactersWithoutShiftJis,
   gameTextWidth,
@@ -44,6 +46,34 @@ test('the game draws a single-byte character half as wide as a double-byte one',
     ['', 28, 0],
   ];
   for (const [text, size, width] of cases) assert.equal(gameTextWidth(text, size), width, text);
+});
+
+// The font the game draws with (IPAGothic, as its font lookup prefers it) is monospaced, so
+// its own advances give the same widths, narrow and wide letters alike.
+test('the widths are the advances of the font the game draws with', () => {
+  const face = new Face(
+    new Blob(readFileSync('/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf')),
+  );
+  const font = new Font(face);
+  const advance = (text) => {
+    const buffer = new ShapeBuffer();
+    buffer.addText(text);
+    buffer.guessSegmentProperties();
+    shape(font, buffer);
+    return buffer.getGlyphPositions().reduce((sum, p) => sum + p.xAdvance, 0);
+  };
+  const texts = [
+    'iiiiil',
+    'WWWMMM',
+    'Aa1!~ ',
+    '北海道',
+    'ｱｻｶﾞｵ',
+    '①Ⅸ髙﨑～－、。「」',
+    'Tokyo 東京',
+  ];
+  for (const text of texts) {
+    assert.equal(gameTextWidth(text, 28), (advance(text) * 28) / face.upem, text);
+  }
 });
 
 test('a sheet is UTF-8 with or without its mark, Shift-JIS, or neither', () => {

@@ -51,6 +51,9 @@ const set = (column, value) => (fields) => {
 };
 
 const WIDE = 'あ'.repeat(23); // 23 x 28 = 644 pixels
+// The game's font is monospaced: a narrow letter takes half the size like any other
+// single-byte character, 46 x 14 = 644 pixels.
+const NARROW_WIDE = 'i'.repeat(46);
 const LONG = 'い'.repeat(128); // 256 bytes
 const MANY_LINES = 'う'.repeat(100); // 14 + 6 x 13 + 8 characters: 8 lines at 14 pixels
 
@@ -112,6 +115,13 @@ const CASES = [
     problems: [
       `quiz.csv:12: the name "${WIDE}" is 644 pixels wide in the quiz's 28-pixel font; the screen is 640`,
       'quiz.csv:13: the note1 is 256 bytes in Shift-JIS; the game holds at most 255',
+    ],
+  },
+  {
+    name: "a name of narrow letters wider than the screen in the game's monospaced font",
+    sheet: sheetText(editRows({ 11: set('name', NARROW_WIDE), 12: set('name', 'i'.repeat(45)) })),
+    problems: [
+      `quiz.csv:12: the name "${NARROW_WIDE}" is 644 pixels wide in the quiz's 28-pixel font; the screen is 640`,
     ],
   },
   {
@@ -180,6 +190,19 @@ const CASES = [
       `quiz.toml: the title "${'長'.repeat(21)}" is too long for the title screen`,
       'quiz.toml: stages names 2 stages; the game has 4',
     ],
+  },
+  // The title screen's font is proportional: 40 narrow letters fit, 25 wide ones do not.
+  {
+    name: 'a title of 40 narrow letters',
+    sheet: sheetText(),
+    settings: `title = "${'i'.repeat(40)}"`,
+    problems: [],
+  },
+  {
+    name: 'a title of 25 wide letters',
+    sheet: sheetText(),
+    settings: `title = "${'W'.repeat(25)}"`,
+    problems: [`quiz.toml: the title "${'W'.repeat(25)}" is too long for the title screen`],
   },
   {
     name: 'quiz.toml that is not TOML',

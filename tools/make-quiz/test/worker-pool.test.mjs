@@ -1,4 +1,4 @@
-// Tasks run in the worker processes write what they write when run here, and a failing task
+// Tasks run in the worker threads write what they write when run here, and a failing task
 // comes back as an error that names it.
 import assert from 'node:assert/strict';
 import { mkdirSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
@@ -21,10 +21,11 @@ test('two workers share the tasks, and each file is the one the task makes in-pr
         name,
       );
     }
-    await assert.rejects(
-      pool.run({ kind: 'nonsense', name: 'x' }),
-      /nonsense x failed: .*no task nonsense/,
-    );
+    // The message says what failed; where it failed in the worker is its cause's stack.
+    const failure = await pool.run({ kind: 'nonsense', name: 'x' }).catch((error) => error);
+    assert.match(failure.message, /^nonsense x failed: .*no task nonsense/);
+    assert.ok(!failure.message.includes('\n'), failure.message);
+    assert.match(failure.cause.stack, /\n {4}at .*tasks\.mjs/);
     // The pool goes on after a failed task.
     await pool.run({ kind: 'effect', name: names[0] });
   } finally {
