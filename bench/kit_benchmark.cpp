@@ -512,9 +512,10 @@ class Tour {
 
  private:
   Start* Title() const { return game_.SceneAs<Start>(); }
-  int View() const {
+  std::optional<AlbumView> View() const {
     const Album* album = game_.SceneAs<Album>();
-    return album == nullptr ? -1 : album->viewMode;
+    if (album == nullptr) return std::nullopt;
+    return album->viewMode;
   }
   BaseQuiz* Quiz() const { return game_.Quiz(); }
 
