@@ -153,7 +153,6 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   WaitFor(Shows("DATA/CG/stage1_a.png", 70, 55, 60, 20), "the stage map");
   Click(70 + 60, 55 + 40);
   const auto rightMark = Shows("DATA/CG/maru.png", 170, 170, 262, 150);
-  const auto wrongMark = Shows("DATA/CG/batu.png", 170, 170, 150, 150);
 
   // The first question, answered right.
   const Row* first = nullptr;
@@ -162,9 +161,9 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   ASSERT_NE(first, nullptr);
   const auto [rx, ry] = boxCentre(first->answer);
   Click(rx, ry);
-  WaitFor(rightMark, "the right mark");
 
-  // The next one, answered wrong: the stage ends and the save is written.
+  // The next one (shown only after a right answer; the marks show for one second, too short
+  // to be sure of a screenshot), answered wrong: the stage ends and the save is written.
   const Row* second = nullptr;
   WaitFor(
       [&](const Screenshot& s) {
@@ -175,7 +174,6 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   ASSERT_NE(second, nullptr);
   const auto [wx, wy] = boxCentre(second->answer == 1 ? 2 : 1);
   Click(wx, wy);
-  WaitFor(wrongMark, "the wrong mark");
   WaitFor(Shows("DATA/CG/title_button.png", 13, 420, 20, 40), "the game-over screen");
 
   const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);

@@ -1,6 +1,7 @@
 #include "e2e/x_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -9,6 +10,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 XSession::XSession() {
   int fds[2];
@@ -131,9 +133,13 @@ void XSession::MoveTo(const std::string& window, int x, int y) const {
   Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
 }
 
-void XSession::MouseDown() const { Xdotool({"mousedown", "1"}); }
+void XSession::MouseDown() const {
+  Xdotool({"mousedown", "1"});
+}
 
-void XSession::MouseUp() const { Xdotool({"mouseup", "1"}); }
+void XSession::MouseUp() const {
+  Xdotool({"mouseup", "1"});
+}
 
 void XSession::Click(const std::string& window, int x, int y) const {
   MoveTo(window, x, y);
@@ -142,6 +148,60 @@ void XSession::Click(const std::string& window, int x, int y) const {
   MouseUp();
 }
 
+namespace {
+
+// Whether the last request failed (a window that is gone or not viewable cannot be read).
+bool requestFailed = false;
+int NoteFailure(Display*, XErrorEvent*) {
+  requestFailed = true;
+  return 0;
+}
+
+int Shift(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+}  // namespace
+
+// Read straight from the server: a few milliseconds, where a capture program to start for
+// each screenshot takes a large part of a second on a loaded machine.
 Screenshot XSession::Capture(const std::string& window) const {
-  return Screenshot::FromPpm(RunCommand({"import", "-window", window, "-depth", "8", "ppm:-"}, {DisplayEnv()}).output);
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return {};
+  const ::Window id =
+      window == "root" ? DefaultRootWindow(display) : std::strtoul(window.c_str(), nullptr, 0);
+  requestFailed = false;
+  const auto previousHandler = XSetErrorHandler(NoteFailure);
+  XWindowAttributes attributes{};
+  XImage* image = nullptr;
+  if (XGetWindowAttributes(display, id, &attributes) != 0 && !requestFailed) {
+    image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XSync(display, False);
+  }
+  XSetErrorHandler(previousHandler);
+  Screenshot shot;
+  if (image != nullptr && !requestFailed) {
+    const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
+              blueShift = Shift(image->blue_mask);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(image->width) * image->height * 3);
+    for (int y = 0; y < image->height; ++y) {
+      for (int x = 0; x < image->width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->red_mask) >> redShift));
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->green_mask) >> greenShift));
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->blue_mask) >> blueShift));
+      }
+    }
+    shot = Screenshot::FromRgb(image->width, image->height, std::move(rgb));
+  }
+  if (image != nullptr) XDestroyImage(image);
+  XCloseDisplay(display);
+  return shot;
 }
