@@ -12,25 +12,47 @@
 #include <thread>
 #include <utility>
 
+namespace {
+
+// Where the display numbers tried start: from this process's own id. A server left to pick
+// with -displayfd alone takes :0, in every network namespace, and the tests of other checkouts
+// run their servers in namespaces of their own: the abstract sockets stay apart, but the
+// socket files in /tmp/.X11-unix are shared, and a client whose abstract connection fails
+// falls back to the file, which belongs to whichever server made it last. (Far above the
+// numbers that other servers take, and above the one a test names as served by nobody.)
+int FirstDisplayNumber() {
+  return 10000 + static_cast<int>(getpid() % 20000);
+}
+
+}  // namespace
+
 XSession::XSession() {
+  const int first = FirstDisplayNumber();
+  for (int number = first; number < first + 20 && display_.empty(); ++number) TryServer(number);
+  if (display_.empty()) throw std::runtime_error("Xvfb did not start");
+}
+
+void XSession::TryServer(int number) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  // -displayfd: the server picks a free display and writes its number when it is ready.
-  server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"},
+  // -displayfd: the server writes its number once it is ready; nothing when the number is
+  // taken.
+  auto server = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-displayfd", "1", "-screen",
+                               "0", "1024x768x24", "-nolisten", "tcp"},
       std::vector<std::string>{}, "", "", fds[1]);
   close(fds[1]);
-  std::string number;
-  pollfd ready{fds[0], POLLIN, 0};
-  while (poll(&ready, 1, 15000) > 0) {
+  std::string ready;
+  pollfd readable{fds[0], POLLIN, 0};
+  while (poll(&readable, 1, 15000) > 0) {
     char c;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
+    ready += c;
   }
   close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  display_ = ":" + number;
+  if (ready.empty()) return;
+  server_ = std::move(server);
+  display_ = ":" + ready;
 }
 
 XSession::~XSession() {

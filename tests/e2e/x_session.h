@@ -10,7 +10,7 @@
 #include "e2e/child_process.h"
 #include "e2e/screenshot.h"
 
-// A private X server (Xvfb on a display number it picks itself) with the xdotool commands a
+// A private X server (Xvfb on a display number of its own) with the xdotool commands a
 // test needs to drive a window, and screenshots read from the server. The server stops with
 // the object.
 class XSession {
@@ -55,6 +55,8 @@ class XSession {
   bool Visible(const std::string& window) const;
 
  private:
+  // Starts a server on display :number and keeps it if it took the number.
+  void TryServer(int number);
   void Xdotool(const std::vector<std::string>& args) const;
 
   std::unique_ptr<ChildProcess> server_;
