@@ -76,6 +76,18 @@ bool Covered(const Screenshot& s, Rgb overlay) {
   return s.RegionIs(590, 10, 20, 20, overlay);
 }
 
+// The question counter ("n/20問目", white at (90, 33)). A mark shows for one second only, and a
+// screenshot on a loaded machine can take longer than that; the counter stays until the
+// next right answer moves it on, so it is what the tests wait for.
+bool SameCounter(const Screenshot& a, const Screenshot& b) {
+  for (int y = 33; y < 58; ++y) {
+    for (int x = 90; x < 200; ++x) {
+      if (!Near(a.At(x, y), b.At(x, y), 0)) return false;
+    }
+  }
+  return true;
+}
+
 // Boxes whose centre shows the right (green) picture.
 std::vector<int> RightBoxes(const Screenshot& s, int stage) {
   std::vector<int> found;
@@ -148,27 +160,67 @@ class GameE2E : public testing::Test {
     WaitFor(InQuiz, "the quiz");
   }
 
-  // Answers one question right and waits until its mark is shown.
-  void AnswerRight(int stage, int question) {
-    const Screenshot shot = WaitFor(
+  // A question waiting for its answer, with one green picture.
+  Screenshot WaitForQuestion(int stage) {
+    return WaitFor(
         [stage](const Screenshot& s) {
           return InQuiz(s) && !ShowsMark(s, fixture::kRightMark) &&
-                 RightBoxes(s, stage).size() == 1;
+                 !ShowsMark(s, fixture::kWrongMark) && RightBoxes(s, stage).size() == 1;
         },
         "a question with one green picture");
+  }
+
+  // Answers questions 1 to 19 right, each once the game has moved on from the one before: the
+  // counter on the next question shows that the answer was judged right (a wrong one ends
+  // the stage).
+  void AnswerRight(int stage, int question) {
+    const Screenshot shot = WaitForQuestion(stage);
     const auto right = RightBoxes(shot, stage);
     ASSERT_EQ(right.size(), 1u) << "question " << question;
     ClickChoice(stage, right[0]);
-    WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kRightMark); },
-            "the right mark");
+    WaitFor(
+        [&shot](const Screenshot& s) {
+          return InQuiz(s) && !Covered(s, fixture::kGameOver) && !SameCounter(s, shot);
+        },
+        "the counter on the next question");
   }
 
+  // Answers all 20 questions right and waits for what the clear leaves: every answer of the
+  // stage saved as right.
   void ClearStage(int stage) {
-    for (int question = 1; question <= 20; ++question) {
+    for (int question = 1; question <= 19; ++question) {
       AnswerRight(stage, question);
-      if (HasFatalFailure()) return;
+      if (HasFailure()) return;  // out of step with the game from here on
     }
-    WaitFor([](const Screenshot& s) { return Covered(s, fixture::kStageClear); }, "stage clear");
+    const Screenshot last = WaitForQuestion(stage);
+    const auto right = RightBoxes(last, stage);
+    ASSERT_EQ(right.size(), 1u) << "question 20";
+    ClickChoice(stage, right[0]);
+    const int first = (stage - 1) * 20 + 1;
+    WaitUntilSaved(
+        [first](const SaveData& save) {
+          for (int id = first; id < first + 20; ++id) {
+            if (save.StatusOf(id) != 2) return false;
+          }
+          return true;
+        },
+        "the stage's answers saved as right");
+  }
+
+  // Reads the save file until condition holds (a test failure after timeout).
+  void WaitUntilSaved(const std::function<bool(const SaveData&)>& condition, const char* what,
+                      std::chrono::seconds timeout = 15s) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    do {
+      const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);
+      if (bytes.size() == SaveData::kFileSize) {
+        SaveData save;
+        save.FillFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+        if (condition(save)) return;
+      }
+      std::this_thread::sleep_for(50ms);
+    } while (std::chrono::steady_clock::now() < deadline);
+    ADD_FAILURE() << "timed out waiting for " << what;
   }
 
   // Starts a second copy in the same folder and waits for it to end: its exit status (none
@@ -238,7 +290,7 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
       [](const Screenshot& s) { return InQuiz(s) && RightBoxes(s, 1).size() == 1; }, "a question");
   const int wrong = 1 - RightBoxes(shot, 1).at(0);
   ClickChoice(1, wrong);
-  WaitFor([](const Screenshot& s) { return ShowsMark(s, fixture::kWrongMark); }, "the wrong mark");
+  // (The wrong mark before it shows for one second only, too short to be sure of a screenshot.)
   WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); },
           "the game-over screen");
   const SaveData save = ReadSave();

@@ -168,7 +168,6 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   WaitFor(Shows(stage1.openPicture, stage1.at, 60, 20), "the stage map");
   Click(stage1.at, 60, 40);
   const auto rightMark = Shows(quiz_layout::kRightMark, 262, 150);
-  const auto wrongMark = Shows(quiz_layout::kWrongMark, 150, 150);
 
   // The first question, answered right.
   const Row* first = nullptr;
@@ -177,9 +176,9 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   ASSERT_NE(first, nullptr);
   const auto [rx, ry] = boxCentre(first->answer);
   Click(rx, ry);
-  WaitFor(rightMark, "the right mark");
 
-  // The next one, answered wrong: the stage ends and the save is written.
+  // The next one (shown only after a right answer; the marks show for one second, too short
+  // to be sure of a screenshot), answered wrong: the stage ends and the save is written.
   const Row* second = nullptr;
   WaitFor(
       [&](const Screenshot& s) {
@@ -190,7 +189,6 @@ TEST_F(MadeQuizE2E, AQuestionIsPlayedAndItsPhotographOpensInTheAlbum) {
   ASSERT_NE(second, nullptr);
   const auto [wx, wy] = boxCentre(second->answer == 1 ? 2 : 1);
   Click(wx, wy);
-  WaitFor(wrongMark, "the wrong mark");
   WaitFor(Shows(kTitleButton, 20, 40), "the game-over screen");
 
   const std::string bytes = ReadFile(work_.Path() / SaveData::kPath);

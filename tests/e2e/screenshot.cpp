@@ -1,9 +1,8 @@
 #include "e2e/screenshot.h"
 
-#include <cctype>
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+#include <utility>
 
 std::string ToString(Rgb c) {
   return "(" + std::to_string(c.r) + ", " + std::to_string(c.g) + ", " + std::to_string(c.b) + ")";
@@ -14,37 +13,15 @@ bool Near(Rgb a, Rgb b, int tolerance) {
          std::abs(a.b - b.b) <= tolerance;
 }
 
-Screenshot Screenshot::FromPpm(const std::string& bytes) {
+Screenshot Screenshot::FromRgb(int width, int height, std::vector<std::uint8_t> rgb) {
   Screenshot shot;
-  std::size_t pos = 0;
-  // Reads the next header number, skipping blanks and comments.
-  auto next = [&]() -> long {
-    while (pos < bytes.size()) {
-      if (bytes[pos] == '#') {
-        while (pos < bytes.size() && bytes[pos] != '\n') ++pos;
-      } else if (std::isspace(static_cast<unsigned char>(bytes[pos]))) {
-        ++pos;
-      } else {
-        break;
-      }
-    }
-    long value = -1;
-    while (pos < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[pos]))) {
-      value = (value < 0 ? 0 : value * 10) + (bytes[pos++] - '0');
-    }
-    return value;
-  };
-  if (bytes.size() < 2 || bytes.compare(0, 2, "P6") != 0) return shot;
-  pos = 2;
-  const long w = next(), h = next(), max = next();
-  ++pos;  // the single blank after the header
-  if (w <= 0 || h <= 0 || max != 255 || bytes.size() < pos + static_cast<std::size_t>(w * h * 3)) {
+  if (width <= 0 || height <= 0 ||
+      rgb.size() != static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3) {
     return shot;
   }
-  shot.width_ = static_cast<int>(w);
-  shot.height_ = static_cast<int>(h);
-  shot.rgb_.assign(bytes.begin() + static_cast<long>(pos),
-                   bytes.begin() + static_cast<long>(pos) + w * h * 3);
+  shot.width_ = width;
+  shot.height_ = height;
+  shot.rgb_ = std::move(rgb);
   return shot;
 }
 

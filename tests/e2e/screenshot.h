@@ -15,8 +15,8 @@ bool Near(Rgb a, Rgb b, int tolerance = 12);
 // A captured window: its pixels, row by row.
 class Screenshot {
  public:
-  // Parses a binary PPM (P6) as ImageMagick writes it; empty when it is not one.
-  static Screenshot FromPpm(const std::string& bytes);
+  // From pixels row by row, three bytes (red, green, blue) each; empty when they do not fit.
+  static Screenshot FromRgb(int width, int height, std::vector<std::uint8_t> rgb);
 
   bool Empty() const { return width_ == 0; }
   int Width() const { return width_; }

@@ -1,6 +1,7 @@
 #include "e2e/x_session.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -9,26 +10,49 @@
 #include <sstream>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+
+namespace {
+
+// Where the display numbers tried start: from this process's own id. A server left to pick
+// with -displayfd alone takes :0, in every network namespace, and the tests of other checkouts
+// run their servers in namespaces of their own: the abstract sockets stay apart, but the
+// socket files in /tmp/.X11-unix are shared, and a client whose abstract connection fails
+// falls back to the file, which belongs to whichever server made it last. (Far above the
+// numbers that other servers take, and above the one a test names as served by nobody.)
+int FirstDisplayNumber() {
+  return 10000 + static_cast<int>(getpid() % 20000);
+}
+
+}  // namespace
 
 XSession::XSession() {
+  const int first = FirstDisplayNumber();
+  for (int number = first; number < first + 20 && display_.empty(); ++number) TryServer(number);
+  if (display_.empty()) throw std::runtime_error("Xvfb did not start");
+}
+
+void XSession::TryServer(int number) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
-  // -displayfd: the server picks a free display and writes its number when it is ready.
-  server_ = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", "-displayfd", "1", "-screen", "0", "1024x768x24",
-                               "-nolisten", "tcp"},
+  // -displayfd: the server writes its number once it is ready; nothing when the number is
+  // taken.
+  auto server = std::make_unique<ChildProcess>(
+      std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-displayfd", "1", "-screen",
+                               "0", "1024x768x24", "-nolisten", "tcp"},
       std::vector<std::string>{}, "", "", fds[1]);
   close(fds[1]);
-  std::string number;
-  pollfd ready{fds[0], POLLIN, 0};
-  while (poll(&ready, 1, 15000) > 0) {
+  std::string ready;
+  pollfd readable{fds[0], POLLIN, 0};
+  while (poll(&readable, 1, 15000) > 0) {
     char c;
     if (read(fds[0], &c, 1) != 1 || c == '\n') break;
-    number += c;
+    ready += c;
   }
   close(fds[0]);
-  if (number.empty()) throw std::runtime_error("Xvfb did not start");
-  display_ = ":" + number;
+  if (ready.empty()) return;
+  server_ = std::move(server);
+  display_ = ":" + ready;
 }
 
 XSession::~XSession() {
@@ -131,9 +155,13 @@ void XSession::MoveTo(const std::string& window, int x, int y) const {
   Xdotool({"mousemove", "--window", window, std::to_string(x), std::to_string(y)});
 }
 
-void XSession::MouseDown() const { Xdotool({"mousedown", "1"}); }
+void XSession::MouseDown() const {
+  Xdotool({"mousedown", "1"});
+}
 
-void XSession::MouseUp() const { Xdotool({"mouseup", "1"}); }
+void XSession::MouseUp() const {
+  Xdotool({"mouseup", "1"});
+}
 
 void XSession::Click(const std::string& window, int x, int y) const {
   MoveTo(window, x, y);
@@ -142,6 +170,60 @@ void XSession::Click(const std::string& window, int x, int y) const {
   MouseUp();
 }
 
+namespace {
+
+// Whether the last request failed (a window that is gone or not viewable cannot be read).
+bool requestFailed = false;
+int NoteFailure(Display*, XErrorEvent*) {
+  requestFailed = true;
+  return 0;
+}
+
+int Shift(unsigned long mask) {
+  int shift = 0;
+  while (mask != 0 && (mask & 1) == 0) {
+    mask >>= 1;
+    ++shift;
+  }
+  return shift;
+}
+
+}  // namespace
+
+// Read straight from the server: a few milliseconds, where a capture program to start for
+// each screenshot takes a large part of a second on a loaded machine.
 Screenshot XSession::Capture(const std::string& window) const {
-  return Screenshot::FromPpm(RunCommand({"import", "-window", window, "-depth", "8", "ppm:-"}, {DisplayEnv()}).output);
+  Display* display = XOpenDisplay(display_.c_str());
+  if (display == nullptr) return {};
+  const ::Window id =
+      window == "root" ? DefaultRootWindow(display) : std::strtoul(window.c_str(), nullptr, 0);
+  requestFailed = false;
+  const auto previousHandler = XSetErrorHandler(NoteFailure);
+  XWindowAttributes attributes{};
+  XImage* image = nullptr;
+  if (XGetWindowAttributes(display, id, &attributes) != 0 && !requestFailed) {
+    image = XGetImage(display, id, 0, 0, static_cast<unsigned>(attributes.width),
+                      static_cast<unsigned>(attributes.height), AllPlanes, ZPixmap);
+    XSync(display, False);
+  }
+  XSetErrorHandler(previousHandler);
+  Screenshot shot;
+  if (image != nullptr && !requestFailed) {
+    const int redShift = Shift(image->red_mask), greenShift = Shift(image->green_mask),
+              blueShift = Shift(image->blue_mask);
+    std::vector<std::uint8_t> rgb;
+    rgb.reserve(static_cast<std::size_t>(image->width) * image->height * 3);
+    for (int y = 0; y < image->height; ++y) {
+      for (int x = 0; x < image->width; ++x) {
+        const unsigned long pixel = XGetPixel(image, x, y);
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->red_mask) >> redShift));
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->green_mask) >> greenShift));
+        rgb.push_back(static_cast<std::uint8_t>((pixel & image->blue_mask) >> blueShift));
+      }
+    }
+    shot = Screenshot::FromRgb(image->width, image->height, std::move(rgb));
+  }
+  if (image != nullptr) XDestroyImage(image);
+  XCloseDisplay(display);
+  return shot;
 }

@@ -10,8 +10,9 @@
 #include "e2e/child_process.h"
 #include "e2e/screenshot.h"
 
-// A private X server (Xvfb on a display number it picks itself) with the xdotool and
-// ImageMagick commands a test needs to drive a window. The server stops with the object.
+// A private X server (Xvfb on a display number of its own) with the xdotool commands a
+// test needs to drive a window, and screenshots read from the server. The server stops with
+// the object.
 class XSession {
  public:
   XSession();
@@ -36,6 +37,7 @@ class XSession {
   void MouseDown() const;
   void MouseUp() const;
 
+  // The window's pixels ("root": the whole screen); empty when it cannot be read.
   Screenshot Capture(const std::string& window) const;
 
   // With a window manager: the active window's id (empty when none), and windows minimised,
@@ -53,6 +55,8 @@ class XSession {
   bool Visible(const std::string& window) const;
 
  private:
+  // Starts a server on display :number and keeps it if it took the number.
+  void TryServer(int number);
   void Xdotool(const std::vector<std::string>& args) const;
 
   std::unique_ptr<ChildProcess> server_;
