@@ -36,10 +36,12 @@ void XSession::TryServer(int number) {
   int fds[2];
   if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
   // -displayfd: the server writes its number once it is ready; nothing when the number is
-  // taken.
+  // taken. -noreset: by default the server starts over whenever its last client leaves, and
+  // refuses connections meanwhile; a game that connects just as a polling xdotool leaves finds
+  // no server, and SDL tries Wayland next, which prints its complaint on the game's stderr.
   auto server = std::make_unique<ChildProcess>(
-      std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-displayfd", "1", "-screen",
-                               "0", "1024x768x24", "-nolisten", "tcp"},
+      std::vector<std::string>{"Xvfb", ":" + std::to_string(number), "-displayfd", "1", "-noreset",
+                               "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
       std::vector<std::string>{}, "", "", fds[1]);
   close(fds[1]);
   std::string ready;
