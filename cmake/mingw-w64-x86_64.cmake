@@ -1,0 +1,36 @@
+# Cross-compiles for 64-bit Windows with Debian's mingw-w64 (the posix-threads variant,
+# whose C++ runtime has std::thread).
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake [-DVORN_WINDOWS_DEPS_PREFIX=DIR] ...
+# Libraries are found in DIR, the prefix scripts/build-windows-deps fills (by default the
+# build it made last in $VORN_WINDOWS_DEPS, or else in build/windows-deps of this
+# checkout), and in mingw-w64's own folder; never among the machine's Linux libraries.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+
+if(NOT VORN_WINDOWS_DEPS_PREFIX)
+  if(DEFINED ENV{VORN_WINDOWS_DEPS} AND NOT "$ENV{VORN_WINDOWS_DEPS}" STREQUAL "")
+    set(VORN_WINDOWS_DEPS_PREFIX "$ENV{VORN_WINDOWS_DEPS}/current/prefix")
+  else()
+    get_filename_component(VORN_WINDOWS_DEPS_PREFIX
+                           "${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps/current/prefix" ABSOLUTE)
+  endif()
+endif()
+# try_compile projects read this file again: hand them the same prefix.
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VORN_WINDOWS_DEPS_PREFIX)
+
+set(CMAKE_FIND_ROOT_PATH "${VORN_WINDOWS_DEPS_PREFIX}" /usr/x86_64-w64-mingw32)
+# Programs run on the build machine; everything linked in comes from the roots above.
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config, if used at all, sees the prefix alone and never the machine's Linux libraries.
+# It mangles paths with spaces or non-ASCII characters, though: prefer the CMake packages
+# (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, and FFmpeg's, written by build-windows-deps).
+set(ENV{PKG_CONFIG_LIBDIR} "${VORN_WINDOWS_DEPS_PREFIX}/lib/pkgconfig")
+unset(ENV{PKG_CONFIG_PATH})
