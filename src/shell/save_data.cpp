@@ -1,16 +1,13 @@
 #include "shell/save_data.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 
+#include "platform/common/regular_file.h"
+#include "platform/common/system_file.h"
 #include "platform/kit.h"
 
 namespace {
@@ -40,20 +37,13 @@ struct FileCloser {
 using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
 
 // Opens the save for reading as a stream, if it is a regular file (a link to one will do).
-// The open does not wait: a FIFO in its place fails at once, like a folder. (On a regular
-// file, non-blocking reads are ordinary reads.) missing tells a failure with no file at all
-// from every other one.
+// The open does not wait: a FIFO in its place fails at once, like a folder. missing tells a
+// failure with no file at all from every other one.
 FilePtr OpenSaveForReading(bool& missing) {
-  const int fd = ::open(SaveData::kPath, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  missing = fd < 0 && errno == ENOENT;
-  if (fd < 0) return nullptr;
-  struct stat info {};
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-    ::close(fd);
-    return nullptr;
-  }
-  FilePtr file(::fdopen(fd, "rb"));
-  if (!file) ::close(fd);
+  kit_internal::FileDescriptor fd = kit_internal::OpenRegularFile(SaveData::kPath, &missing);
+  if (!fd.IsOpen()) return nullptr;
+  FilePtr file(::fdopen(fd.Get(), "rb"));
+  if (file) fd.Release();  // the stream owns it now
   return file;
 }
 
@@ -117,24 +107,23 @@ bool SaveData::Write() const {
   // planted there) goes first; the new file is then created afresh, so the record can
   // never be written through a link or into someone else's file. A folder in the way
   // stays, and the exclusive create fails on it.
-  ::unlink(temporary.c_str());
-  const int fd =
-      ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+  kit_internal::RemoveFile(temporary.c_str());
+  const int fd = kit_internal::CreateNewFile(temporary.c_str());
   if (fd < 0) {
     ShowSaveError();
     return false;
   }
   FilePtr file(::fdopen(fd, "wb"));
-  if (!file) ::close(fd);
+  if (!file) kit_internal::CloseFile(fd);
   const auto bytes = ToBytes();
   bool ok = file != nullptr;
   ok = ok && std::fwrite(bytes.data(), bytes.size(), 1, file.get()) == 1;
   ok = ok && std::fflush(file.get()) == 0;
-  ok = ok && ::fsync(::fileno(file.get())) == 0;
+  ok = ok && kit_internal::SyncToDisk(::fileno(file.get()));
   if (file) ok = std::fclose(file.release()) == 0 && ok;
-  ok = ok && std::rename(temporary.c_str(), kPath) == 0;
+  ok = ok && kit_internal::MoveOver(temporary.c_str(), kPath);
   if (!ok) {
-    ::unlink(temporary.c_str());
+    kit_internal::RemoveFile(temporary.c_str());
     ShowSaveError();
   }
   return ok;

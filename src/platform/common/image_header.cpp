@@ -1,12 +1,11 @@
 #include "platform/common/image_header.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
-#include <cerrno>
 #include <cstring>
 #include <utility>
+
+#include "platform/common/system_file.h"
 
 namespace kit_internal {
 namespace {
@@ -124,9 +123,8 @@ class FileSource : public ByteSource {
   std::size_t ReadAt(std::uint64_t offset, std::span<unsigned char> out) override {
     std::size_t done = 0;
     while (done < out.size()) {
-      const ssize_t got =
-          ::pread(fd_, out.data() + done, out.size() - done, static_cast<off_t>(offset + done));
-      if (got < 0 && errno == EINTR) continue;
+      const std::int64_t got =
+          kit_internal::ReadAt(fd_, out.data() + done, out.size() - done, offset + done);
       if (got <= 0) break;
       done += static_cast<std::size_t>(got);
     }

@@ -33,6 +33,8 @@ class FileDescriptor {
 // do). The open never waits, so a FIFO fails like a folder or a device does. The descriptor
 // reads in the ordinary blocking way.
 FileDescriptor OpenRegularFile(const char* path);
+// The same, telling a failure with nothing at path (missing) from every other one.
+FileDescriptor OpenRegularFile(const char* path, bool* missing);
 
 // The whole of a regular file, or nothing when it cannot be opened, cannot be read to its
 // end, or holds more than maxBytes.

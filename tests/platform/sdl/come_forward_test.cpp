@@ -75,7 +75,7 @@ TEST_P(InboxTable, CountsWholeRequestsAndClosesEveryConnectionOnce) {
   const std::string caption = TestCaption() + " inbox " + c.name;
   auto lock = InstanceLock::Acquire(caption);
   ASSERT_TRUE(lock.has_value());
-  ComeForwardInbox inbox(lock->ListeningSocket());
+  ComeForwardInbox inbox(static_cast<int>(lock->Handle()));
   Client client(caption);
   ASSERT_TRUE(client.Connected());
   const auto t0 = SteadyClock::now();
@@ -113,7 +113,7 @@ TEST(Inbox, ASilentConnectionIsDroppedWhenItsTimeIsUp) {
   const std::string caption = TestCaption() + " silent";
   auto lock = InstanceLock::Acquire(caption);
   ASSERT_TRUE(lock.has_value());
-  ComeForwardInbox inbox(lock->ListeningSocket());
+  ComeForwardInbox inbox(static_cast<int>(lock->Handle()));
   Client silent(caption);
   const auto t0 = SteadyClock::now();
   EXPECT_EQ(inbox.Collect(t0), 0);
@@ -130,7 +130,7 @@ TEST(Inbox, ManyClientsAtOnceEachCountAndTooManyAreTurnedAway) {
   const std::string caption = TestCaption() + " many";
   auto lock = InstanceLock::Acquire(caption);
   ASSERT_TRUE(lock.has_value());
-  ComeForwardInbox inbox(lock->ListeningSocket());
+  ComeForwardInbox inbox(static_cast<int>(lock->Handle()));
   const auto t0 = SteadyClock::now();
   // Silent clients fill the inbox, a few at a time as the listening queue allows.
   std::vector<std::unique_ptr<Client>> silent;
@@ -158,13 +158,13 @@ TEST(AskLockHolder, ReachesTheHolderAndOnlyIt) {
   EXPECT_FALSE(sdl_kit::AskLockHolderToComeForward(caption)) << "nobody holds it yet";
   auto lock = InstanceLock::Acquire(caption);
   ASSERT_TRUE(lock.has_value());
-  ComeForwardInbox inbox(lock->ListeningSocket());
+  ComeForwardInbox inbox(static_cast<int>(lock->Handle()));
   EXPECT_TRUE(sdl_kit::AskLockHolderToComeForward(caption));
   EXPECT_TRUE(sdl_kit::AskLockHolderToComeForward(caption));
   EXPECT_EQ(inbox.Collect(SteadyClock::now()), 2);
   auto otherLock = InstanceLock::Acquire(caption + " other");
   ASSERT_TRUE(otherLock.has_value());
-  ComeForwardInbox otherInbox(otherLock->ListeningSocket());
+  ComeForwardInbox otherInbox(static_cast<int>(otherLock->Handle()));
   EXPECT_EQ(otherInbox.Collect(SteadyClock::now()), 0);
 }
 

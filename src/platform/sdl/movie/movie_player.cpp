@@ -2,7 +2,6 @@
 // music, and shows each picture when the sound reaches it. Nothing but closing the window
 // stops it.
 #include <SDL_mixer.h>
-#include <malloc.h>
 
 #include <memory>
 #include <optional>
@@ -21,6 +20,7 @@
 #include "platform/sdl/sound/music.h"
 #include "platform/sdl/sound/sound_effects.h"
 #include "platform/sdl/steady_time.h"
+#include "platform/sdl/system_memory.h"
 #include "platform/sdl/text/fonts.h"
 #include "platform/sdl/window/events.h"
 #include "platform/sdl/window/video.h"
@@ -95,7 +95,7 @@ bool Play(MovieDecoder& decoder, PcmQueue& sound, const MixerFormat& format) {
     if (now - trimmed >= kTrimEvery) {
       ReleaseSoundMemory();
       SweepFinishedSounds();
-      malloc_trim(0);
+      HandFreedMemoryBack();
       trimmed = now;
     }
     if (!frames.empty() && frames.front().time <= now) {
@@ -142,7 +142,7 @@ int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
   ReleasePictureMemory();
   ReleaseSoundMemory();
   ReleaseFontMemory();
-  malloc_trim(0);
+  HandFreedMemoryBack();
 
   // The queue outlives the decoder that fills it and the hook that empties it.
   PcmQueue sound;

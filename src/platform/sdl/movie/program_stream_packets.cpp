@@ -1,10 +1,9 @@
 #include "platform/sdl/movie/program_stream_packets.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
+
+#include "platform/common/system_file.h"
 
 namespace sdl_kit {
 namespace {
@@ -19,19 +18,15 @@ ProgramStreamReader::Read FileReader(int fd, std::size_t limit) {
   return [fd, left = limit](std::span<std::uint8_t> out) mutable -> std::size_t {
     const std::size_t want = std::min(out.size(), left);
     if (want == 0) return 0;
-    for (;;) {
-      const ssize_t got = ::read(fd, out.data(), want);
-      if (got >= 0) {
-        left -= static_cast<std::size_t>(got);
-        return static_cast<std::size_t>(got);
-      }
-      if (errno != EINTR) return 0;  // a read error ends the movie as its end does
-    }
+    const std::int64_t got = kit_internal::ReadSome(fd, out.data(), want);
+    if (got <= 0) return 0;  // a read error ends the movie as its end does
+    left -= static_cast<std::size_t>(got);
+    return static_cast<std::size_t>(got);
   };
 }
 
 bool Rewind(int fd) {
-  return ::lseek(fd, 0, SEEK_SET) == 0;
+  return kit_internal::SeekToStart(fd);
 }
 
 AVCodecID AudioCodec(int layer) {
@@ -68,7 +63,7 @@ ProgramStreamPackets::~ProgramStreamPackets() = default;
 std::unique_ptr<ProgramStreamPackets> ProgramStreamPackets::Open(
     kit_internal::FileDescriptor file) {
   std::uint8_t start[4] = {};
-  if (::pread(file.Get(), start, sizeof start, 0) != sizeof start ||
+  if (kit_internal::ReadAt(file.Get(), start, sizeof start, 0) != sizeof start ||
       !ProgramStreamReader::StartsLikeOne(start)) {
     return nullptr;
   }

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -12,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/common/system_file.h"
 #include "platform/kit.h"
 #include "platform/sdl/data_file.h"
 #include "platform/sdl/handle_counter.h"
@@ -39,31 +39,6 @@ constexpr std::uint64_t kFramesToFirstDraw = 2;
 // What a picture without pixels or textures still costs, so that the recent ones stay few.
 constexpr std::size_t kPictureOverheadBytes = 1024;
 
-// Tells whether the file is still the one that was decoded. The change time moves with any
-// write or rename in place, even one that sets the modification time back.
-struct FileStamp {
-  bool regular = false;
-  dev_t device = 0;
-  ino_t inode = 0;
-  off_t size = -1;
-  timespec modified{};
-  timespec changed{};
-  // A file that is gone or no regular file matches nothing, not even itself.
-  bool operator==(const FileStamp& o) const {
-    return regular && o.regular && device == o.device && inode == o.inode && size == o.size &&
-           Same(modified, o.modified) && Same(changed, o.changed);
-  }
-  static bool Same(const timespec& a, const timespec& b) {
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-  }
-};
-
-FileStamp StampOf(const std::string& path) {
-  struct stat st {};
-  if (stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return FileStamp{};
-  return FileStamp{true, st.st_dev, st.st_ino, st.st_size, st.st_mtim, st.st_ctim};
-}
-
 struct ScaledTexture {
   int width = 0, height = 0;
   SharedTexture texture;
@@ -71,7 +46,8 @@ struct ScaledTexture {
 
 struct Picture {
   std::string path;
-  FileStamp stamp;
+  // Tells whether the file is still the one that was decoded.
+  kit_internal::FileIdentity stamp;
   // The file as it was read at the load, compressed: every later decode starts from it, so
   // a handle draws what it loaded whatever becomes of the file.
   std::string file;
@@ -136,7 +112,7 @@ SurfacePtr DecodeBytes(const std::string& bytes) {
 
 std::shared_ptr<Picture> Decode(const std::string& path) {
   auto picture = std::make_shared<Picture>();
-  picture->stamp = StampOf(path);
+  picture->stamp = kit_internal::IdentityOf(path.c_str());
   picture->file = ReadPictureFile(path);
   picture->decoded = DecodeBytes(picture->file);
   if (!picture->decoded) return nullptr;
@@ -237,7 +213,7 @@ std::shared_ptr<Picture> PictureOf(const std::string& path) {
     if (std::shared_ptr<Picture> picture = live->second.lock()) return picture;
   }
   std::shared_ptr<Picture> picture = PictureTable().recent.Take(path);
-  if (picture && picture->stamp == StampOf(path)) return picture;
+  if (picture && picture->stamp == kit_internal::IdentityOf(path.c_str())) return picture;
   return Decode(path);
 }
 

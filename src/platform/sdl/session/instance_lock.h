@@ -1,9 +1,10 @@
-// One running copy per user and caption. The lock is an abstract Unix socket: the kernel
-// frees it when the process ends, however it ends, so a crash never leaves a stale lock.
-// The copy that holds it also listens on it, so that a later copy can ask it to come
-// forward instead of leaving the player with nothing.
+// One running copy per user and caption, held in something the system frees when the
+// process ends, however it ends, so a crash never leaves a stale lock: on Linux an abstract
+// Unix socket, which the holder also listens on so that a later copy can ask it to come
+// forward; on Windows a named mutex, and the later copy brings the window forward itself.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,19 +26,25 @@ class InstanceLock {
   InstanceLock& operator=(const InstanceLock&) = delete;
   ~InstanceLock();
 
-  // The listening socket (non-blocking), owned by the lock.
-  int ListeningSocket() const { return fd_; }
+  // What the system holds the lock with, owned by the lock: on Linux the listening socket
+  // (non-blocking), on Windows the mutex.
+  std::intptr_t Handle() const { return handle_; }
 
  private:
-  explicit InstanceLock(int fd) : fd_(fd) {}
-  int fd_ = -1;
+  static constexpr std::intptr_t kNone = -1;
+  explicit InstanceLock(std::intptr_t handle) : handle_(handle) {}
+  static void Release(std::intptr_t handle);
+  std::intptr_t handle_ = kNone;
 };
 
-// The socket name for a caption: the user id and a hash of the caption's bytes.
+// The lock's name for a caption: the user's (where the system does not keep names apart per
+// user already) and a hash of the caption's bytes.
 std::string InstanceLockName(std::string_view caption);
+std::uint64_t CaptionHash(std::string_view caption);
 
-// Sends kComeForwardRequest to the copy that holds the lock for this caption, without
-// waiting on it. True when the request was handed to that copy's socket.
+// Asks the copy that holds the lock for this caption to bring its window forward, without
+// waiting on it. True when the request was handed over (on Linux, to that copy's socket) or
+// carried out (on Windows).
 bool AskLockHolderToComeForward(std::string_view caption);
 
 }  // namespace sdl_kit

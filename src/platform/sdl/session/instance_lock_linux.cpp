@@ -16,15 +16,6 @@ namespace {
 // Room for a few copies started at once; more than that are told the game runs all the same.
 constexpr int kBacklog = 4;
 
-std::uint64_t Fnv1a(std::string_view bytes) {
-  std::uint64_t hash = 0xCBF29CE484222325ull;
-  for (const char c : bytes) {
-    hash ^= static_cast<unsigned char>(c);
-    hash *= 0x100000001B3ull;
-  }
-  return hash;
-}
-
 struct SocketAddress {
   sockaddr_un address{};
   socklen_t length = 0;
@@ -56,7 +47,7 @@ struct SocketGuard {
 std::string InstanceLockName(std::string_view caption) {
   char name[64];
   std::snprintf(name, sizeof name, "vorn-kit/%u/%016llx", static_cast<unsigned>(getuid()),
-                static_cast<unsigned long long>(Fnv1a(caption)));
+                static_cast<unsigned long long>(CaptionHash(caption)));
   return name;
 }
 
@@ -70,18 +61,8 @@ std::optional<InstanceLock> InstanceLock::Acquire(std::string_view caption) {
   return InstanceLock(socketFd.Release());
 }
 
-InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-
-InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
-  if (this != &other) {
-    if (fd_ >= 0) close(fd_);
-    fd_ = std::exchange(other.fd_, -1);
-  }
-  return *this;
-}
-
-InstanceLock::~InstanceLock() {
-  if (fd_ >= 0) close(fd_);
+void InstanceLock::Release(std::intptr_t handle) {
+  close(static_cast<int>(handle));
 }
 
 bool AskLockHolderToComeForward(std::string_view caption) {

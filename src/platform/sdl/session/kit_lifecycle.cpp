@@ -99,7 +99,7 @@ int KitInit() {
   sdl_kit::ResetEvents();
   sdl_kit::ResetEventWait();
   sdl_kit::ResetFramePacing();
-  sdl_kit::StartAnsweringComeForward(KitSession().lock->ListeningSocket());
+  sdl_kit::StartAnsweringComeForward(*KitSession().lock);
   kit_internal::SeedRandom(ClockSeed());
   KitSession().running = true;
   if (data == sdl_kit::DataFolder::Nowhere) {

@@ -11,8 +11,12 @@ namespace {
 // The console's 16-pixel font is 8 pixels wide per half-width character: 640 / 8.
 constexpr std::size_t kConsoleColumns = 80;
 
+// In UTF-8 on every system (Windows' narrow form is its ANSI code page, which cannot hold a
+// Japanese folder name).
 std::string FolderName(const std::filesystem::path& folder) {
-  return folder.empty() ? "unknown" : folder.string();
+  if (folder.empty()) return "unknown";
+  const std::u8string name = folder.u8string();
+  return std::string(name.begin(), name.end());
 }
 
 bool IsLeadByte(unsigned char byte) {

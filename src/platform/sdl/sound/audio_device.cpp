@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/kit_state.h"
-#include "platform/sdl/sound/quiet_alsa.h"
+#include "platform/sdl/sound/sound_system_messages.h"
 
 namespace sdl_kit {
 namespace {
@@ -41,7 +41,7 @@ bool TryOpen(int bufferFrames) {
 
 SoundOutput OpenAudioDevice() {
   if (AudioDeviceState().open) return AudioDeviceState().output;
-  SilenceAlsaMessages();
+  SilenceSoundSystemMessages();
   Mix_Init(MIX_INIT_OGG);
   bool open = TryOpen(kBufferFrames);
   const bool fellBack = !open;

@@ -2,6 +2,7 @@
 // window caption; and back, for the kit's own messages on the on-screen console.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,5 +19,14 @@ std::string Cp932ToUtf8(std::string_view bytes, std::string_view replacement = k
 // Converts UTF-8 (a file name, say) to CP932. A character CP932 lacks, or a byte that is not
 // UTF-8, becomes `replacement`.
 std::string Utf8ToCp932(std::string_view utf8, std::string_view replacement = "?");
+
+// Bytes of the UTF-8 character that starts with lead (1 for a byte that cannot start one):
+// how far a conversion skips past a character it cannot convert.
+inline std::size_t Utf8SequenceLength(unsigned char lead) {
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
+  if (lead >= 0xC2) return 2;
+  return 1;
+}
 
 }  // namespace sdl_kit

@@ -30,14 +30,6 @@ iconv_t ToCp932() {
   return converter.get();
 }
 
-// Bytes of the UTF-8 character that starts with lead (1 for a byte that cannot start one).
-std::size_t Utf8SequenceLength(unsigned char lead) {
-  if (lead >= 0xF0 && lead <= 0xF4) return 4;
-  if (lead >= 0xE0) return lead <= 0xEF ? 3 : 1;
-  if (lead >= 0xC2) return 2;
-  return 1;
-}
-
 // Converts with cd; where the input has no counterpart, writes replacement and goes on after
 // skip(the bytes left) bytes.
 template <typename Skip>

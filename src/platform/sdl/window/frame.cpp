@@ -1,13 +1,12 @@
 // The window and frame operations of the kit: present and pace, window messages, clear.
 #include "platform/sdl/window/frame.h"
 
-#include <malloc.h>
-
 #include "platform/kit.h"
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/pictures/pictures.h"
 #include "platform/sdl/session/come_forward.h"
 #include "platform/sdl/sound/sound_effects.h"
+#include "platform/sdl/system_memory.h"
 #include "platform/sdl/text/debug_console_view.h"
 #include "platform/sdl/text/text.h"
 #include "platform/sdl/window/event_wait.h"
@@ -149,7 +148,7 @@ void HandBackDecodingRoom() {
     frame.framesSinceDecoding = 0;
   } else if (frame.framesSinceDecoding >= 0 &&
              ++frame.framesSinceDecoding >= kFramesAfterDecoding) {
-    malloc_trim(0);
+    HandFreedMemoryBack();
     frame.framesSinceDecoding = -1;
   }
 }

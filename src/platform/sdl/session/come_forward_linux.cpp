@@ -1,10 +1,9 @@
-#include "platform/sdl/session/come_forward.h"
-
 #include <SDL.h>
 
 #include <optional>
 
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/session/come_forward.h"
 #include "platform/sdl/session/come_forward_inbox_linux.h"
 #include "platform/sdl/window/video.h"
 
@@ -25,8 +24,8 @@ void BringWindowForward(SDL_Window* window) {
 
 }  // namespace
 
-void StartAnsweringComeForward(int listeningSocket) {
-  Inbox().emplace(listeningSocket);
+void StartAnsweringComeForward(const InstanceLock& lock) {
+  Inbox().emplace(static_cast<int>(lock.Handle()));
 }
 
 void StopAnsweringComeForward() {

@@ -1,6 +1,6 @@
-#include "platform/sdl/sound/quiet_alsa.h"
-
 #include <alsa/asoundlib.h>
+
+#include "platform/sdl/sound/sound_system_messages.h"
 
 namespace sdl_kit {
 namespace {
@@ -10,7 +10,7 @@ void DropAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*
 
 }  // namespace
 
-void SilenceAlsaMessages() {
+void SilenceSoundSystemMessages() {
   snd_lib_error_set_handler(&DropAlsaMessage);
 }
 

@@ -1,0 +1,7 @@
+#include "platform/sdl/sound/sound_system_messages.h"
+
+namespace sdl_kit {
+
+void SilenceSoundSystemMessages() {}
+
+}  // namespace sdl_kit
