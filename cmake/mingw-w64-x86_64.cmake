@@ -13,11 +13,15 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 if(NOT VORN_WINDOWS_DEPS_PREFIX)
   if(DEFINED ENV{VORN_WINDOWS_DEPS} AND NOT "$ENV{VORN_WINDOWS_DEPS}" STREQUAL "")
-    set(VORN_WINDOWS_DEPS_PREFIX "$ENV{VORN_WINDOWS_DEPS}/current/prefix")
+    set(_vorn_prefix "$ENV{VORN_WINDOWS_DEPS}/current/prefix")
   else()
-    get_filename_component(VORN_WINDOWS_DEPS_PREFIX
+    get_filename_component(_vorn_prefix
                            "${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps/current/prefix" ABSOLUTE)
   endif()
+  # Kept in the cache: a later re-run of CMake by the build sees no environment of the first.
+  set(VORN_WINDOWS_DEPS_PREFIX "${_vorn_prefix}" CACHE PATH
+      "Where scripts/build-windows-deps installed the Windows libraries")
+  unset(_vorn_prefix)
 endif()
 # try_compile projects read this file again: hand them the same prefix.
 list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES VORN_WINDOWS_DEPS_PREFIX)
@@ -34,3 +38,10 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # (SDL2, SDL2_image, SDL2_mixer, SDL2_ttf, and FFmpeg's, written by build-windows-deps).
 set(ENV{PKG_CONFIG_LIBDIR} "${VORN_WINDOWS_DEPS_PREFIX}/lib/pkgconfig")
 unset(ENV{PKG_CONFIG_PATH})
+
+# Test programs run under Wine, in a prefix of the build folder's own, finding the
+# dependencies' DLLs where they were built. Tests are listed when CTest runs, not at build
+# time, so the build never starts Wine.
+set(CMAKE_CROSSCOMPILING_EMULATOR
+    "${CMAKE_CURRENT_LIST_DIR}/wine-run;${CMAKE_BINARY_DIR}/wine-prefix;${VORN_WINDOWS_DEPS_PREFIX}/bin")
+set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)

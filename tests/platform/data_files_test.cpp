@@ -9,6 +9,7 @@
 #include "platform/common/text_file.h"
 #include "platform/kit.h"
 #include "support/fifo_trap.h"
+#include "support/file_trouble.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -28,7 +29,8 @@ std::string ReadThroughKit(int file) {
 
 struct OpenCase {
   const char* name;
-  // Makes "data" and gives the bytes TextFileOpen must read, or nothing when it must refuse.
+  // Makes "payload" (not "data", which Windows takes for the working folder's DATA) and
+  // gives the bytes TextFileOpen must read, or nothing when it must refuse.
   std::optional<std::string> (*make)();
   bool regularFile;  // whether OpenRegularFile opens it
 };
@@ -37,26 +39,26 @@ const OpenCase kOpenCases[] = {
     {"Missing", []() -> std::optional<std::string> { return std::nullopt; }, false},
     {"Folder",
      []() -> std::optional<std::string> {
-       fs::create_directory("data");
+       fs::create_directory("payload");
        return std::nullopt;
      },
      false},
     {"Empty",
      []() -> std::optional<std::string> {
-       WriteFile("data", "");
+       WriteFile("payload", "");
        return "";
      },
      true},
     {"LinkToAFile",
      []() -> std::optional<std::string> {
        WriteFile("target", "h\n1,a,b,c,1\n");
-       fs::create_symlink("target", "data");
+       fs::create_symlink("target", "payload");
        return "h\n1,a,b,c,1\n";
      },
      true},
     {"DanglingLink",
      []() -> std::optional<std::string> {
-       fs::create_symlink("nowhere", "data");
+       fs::create_symlink("nowhere", "payload");
        return std::nullopt;
      },
      false},
@@ -64,19 +66,19 @@ const OpenCase kOpenCases[] = {
      []() -> std::optional<std::string> {
        std::string bytes(kBound, 'a');
        bytes[kBound - 1] = 'z';
-       WriteFile("data", bytes);
+       WriteFile("payload", bytes);
        return bytes;
      },
      true},
     {"OneByteOverTheBound",
      []() -> std::optional<std::string> {
-       WriteFile("data", std::string(kBound + 1, 'a'));
+       WriteFile("payload", std::string(kBound + 1, 'a'));
        return std::nullopt;
      },
      true},
     {"LinkToADevice",
      []() -> std::optional<std::string> {
-       fs::create_symlink("/dev/zero", "data");  // would never end
+       fs::create_symlink("/dev/zero", "payload");  // would never end
        return std::nullopt;
      },
      false},
@@ -88,9 +90,13 @@ class DataFileOpen : public testing::TestWithParam<OpenCase> {
 };
 
 TEST_P(DataFileOpen, TextFilesOpenOnlyRegularFilesWithinTheBound) {
+  if (std::string(GetParam().name).find("Link") != std::string::npos &&
+      !file_trouble::CanMakeLinks()) {
+    GTEST_SKIP() << "this user cannot make links here";
+  }
   const std::optional<std::string> expected = GetParam().make();
-  EXPECT_EQ(kit_internal::OpenRegularFile("data").IsOpen(), GetParam().regularFile);
-  const int file = TextFileOpen("data", 0);
+  EXPECT_EQ(kit_internal::OpenRegularFile("payload").IsOpen(), GetParam().regularFile);
+  const int file = TextFileOpen("payload", 0);
   ASSERT_EQ(file != 0, expected.has_value());
   if (file == 0) return;
   EXPECT_TRUE(ReadThroughKit(file) == *expected);
@@ -104,19 +110,19 @@ INSTANTIATE_TEST_SUITE_P(Files, DataFileOpen, testing::ValuesIn(kOpenCases),
 
 TEST(DataFileFifo, AFifoIsRefusedAtOnceByEveryOpen) {
   TempWorkDir dir;
-  FifoTrap fifo("data");
-  EXPECT_FALSE(kit_internal::OpenRegularFile("data").IsOpen());
-  EXPECT_FALSE(kit_internal::ReadRegularFile("data", 100).has_value());
-  EXPECT_EQ(TextFileOpen("data", 0), 0);
+  FifoTrap fifo("payload");
+  EXPECT_FALSE(kit_internal::OpenRegularFile("payload").IsOpen());
+  EXPECT_FALSE(kit_internal::ReadRegularFile("payload", 100).has_value());
+  EXPECT_EQ(TextFileOpen("payload", 0), 0);
   EXPECT_FALSE(fifo.Sprang()) << "an open waited for a writer";
 }
 
 TEST(DataFileRead, ReadsTheWholeFileOrNothingBeyondTheBound) {
   TempWorkDir dir;
   const std::string bytes(200000, 'q');  // several reads long
-  WriteFile("data", bytes);
-  EXPECT_TRUE(kit_internal::ReadRegularFile("data", bytes.size()) == bytes);
-  EXPECT_FALSE(kit_internal::ReadRegularFile("data", bytes.size() - 1).has_value());
+  WriteFile("payload", bytes);
+  EXPECT_TRUE(kit_internal::ReadRegularFile("payload", bytes.size()) == bytes);
+  EXPECT_FALSE(kit_internal::ReadRegularFile("payload", bytes.size() - 1).has_value());
 }
 
 // The kit remembers the last file a reader used; several open files must never be mixed up,

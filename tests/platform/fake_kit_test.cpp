@@ -23,8 +23,8 @@ TEST_F(FakeKit, PictureSizesComeFromTheFileHeaderOrTheTest) {
   WriteFile("a.png", std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian32(13) + "IHDR" +
                          BigEndian32(200) + BigEndian32(70));
   // A JPEG with an APP0 segment before its baseline start-of-frame (height 135, width 180).
-  WriteFile("b.jpg", std::string("\xFF\xD8\xFF\xE0\x00\x04xx\xFF\xC0\x00\x11\x08\x00\x87\x00\xB4",
-                                 17));
+  WriteFile("b.jpg",
+            std::string("\xFF\xD8\xFF\xE0\x00\x04xx\xFF\xC0\x00\x11\x08\x00\x87\x00\xB4", 17));
   WriteFile("broken.png", "not a picture");
   fake::SetImageSize("set.png", 10, 20);
   int w = 0, h = 0;

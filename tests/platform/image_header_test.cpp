@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/fifo_trap.h"
+#include "support/file_trouble.h"
 #include "support/hostile_png.h"
 #include "support/temp_work_dir.h"
 
@@ -180,6 +181,10 @@ class PictureFileCheck : public testing::TestWithParam<FileCase> {
 };
 
 TEST_P(PictureFileCheck, OpensOnlyWhatMayBeDecoded) {
+  if (std::string(GetParam().name).find("Link") != std::string::npos &&
+      !file_trouble::CanMakeLinks()) {
+    GTEST_SKIP() << "this user cannot make links here";
+  }
   GetParam().make("picture");
   const kit_internal::PictureFile picture = kit_internal::OpenPictureFile("picture");
   EXPECT_EQ(picture.verdict, GetParam().verdict);

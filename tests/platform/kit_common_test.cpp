@@ -20,7 +20,8 @@ TEST(MakeColor, PacksChannelsUnderAnOpaqueAlpha) {
 // Game texts are written in UTF-8 in the source and must reach the kit as CP932 bytes.
 TEST(SourceText, JapaneseLiteralsAreCompiledAsShiftJis) {
   EXPECT_STREQ("セーブエラー", "\x83\x5A\x81\x5B\x83\x75\x83\x47\x83\x89\x81\x5B");
-  EXPECT_STREQ("はどれでしょう？", "\x82\xCD\x82\xC7\x82\xEA\x82\xC5\x82\xB5\x82\xE5\x82\xA4\x81\x48");
+  EXPECT_STREQ("はどれでしょう？",
+               "\x82\xCD\x82\xC7\x82\xEA\x82\xC5\x82\xB5\x82\xE5\x82\xA4\x81\x48");
   EXPECT_STREQ("%d/20問目", "%d/20\x96\xE2\x96\xDA");
   EXPECT_STREQ("①髙～", "\x87\x40\xFB\xFC\x81\x60");  // characters only CP932 has
 }

@@ -1,9 +1,10 @@
 // The scanning rules that question files are read with.
+#include "platform/common/text_scanner.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/common/text_scanner.h"
 #include "platform/kit.h"
 #include "support/temp_work_dir.h"
 

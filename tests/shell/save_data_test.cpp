@@ -2,17 +2,14 @@
 #include "shell/save_data.h"
 
 #include <gtest/gtest.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 #include <map>
 #include <memory>
 
 #include "platform/fake/fake_kit.h"
 #include "support/fifo_trap.h"
+#include "support/file_trouble.h"
 #include "support/save_file_difference.h"
 #include "support/temp_work_dir.h"
 
@@ -120,18 +117,14 @@ TEST_F(SaveDataTest, WriteReplacesTheWholeFile) {
 // itself.
 struct WriteFailure {
   const char* name;
-  void (*arrange)();
+  bool (*arrange)();  // false: this system has no such failure to give
 };
 
 class FailedWrite : public testing::TestWithParam<WriteFailure> {
  protected:
-  void SetUp() override {
-    fake::Reset();
-    ::getrlimit(RLIMIT_FSIZE, &fileSize_);
-  }
-  void TearDown() override { ::setrlimit(RLIMIT_FSIZE, &fileSize_); }
+  void SetUp() override { fake::Reset(); }
+  void TearDown() override { file_trouble::EndFileSizeLimit(); }
   TempWorkDir dir_;
-  rlimit fileSize_{};
 };
 
 TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
@@ -139,7 +132,7 @@ TEST_P(FailedWrite, KeepsTheOldFileAndShowsTheMessageOncePerAttempt) {
   WriteFile(kSave, old);
   SaveData save;
   save.progress = 4;
-  GetParam().arrange();
+  if (!GetParam().arrange()) GTEST_SKIP() << "this system cannot make " << GetParam().name;
   EXPECT_FALSE(save.Write());
   EXPECT_EQ(fake::DebugText(), "セーブエラー");
   GetParam().arrange();
@@ -158,23 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The write stops half-way, as on a full disk: files may grow to 1000 bytes only.
         // (A full device linked in as the temporary file is no longer written through.)
-        WriteFailure{"WriteFails",
-                     [] {
-                       std::signal(SIGXFSZ, SIG_IGN);  // EFBIG from write() instead
-                       rlimit small{};
-                       ::getrlimit(RLIMIT_FSIZE, &small);
-                       small.rlim_cur = 1000;
-                       ::setrlimit(RLIMIT_FSIZE, &small);
-                     }},
+        WriteFailure{"WriteFails", [] { return file_trouble::LimitFileSize(1000); }},
         // The temporary file cannot be created: a folder stands in its place.
-        WriteFailure{"OpenFails", [] { fs::create_directories("DATA/SAVE/Save.dat.tmp/blocked"); }},
+        WriteFailure{"OpenFails",
+                     [] { return fs::create_directories("DATA/SAVE/Save.dat.tmp/blocked"); }},
         // The rename cannot replace the save: a folder holds its name. (The old file is
         // moved aside first, so the check of its bytes is left to the other cases.)
         WriteFailure{"RenameFails",
                      [] {
                        std::error_code alreadyAFolder;
                        fs::remove(kSave, alreadyAFolder);
-                       fs::create_directories("DATA/SAVE/Save.dat/blocked");
+                       return fs::create_directories("DATA/SAVE/Save.dat/blocked");
                      }}),
     [](const testing::TestParamInfo<WriteFailure>& info) { return std::string(info.param.name); });
 
@@ -185,76 +172,59 @@ INSTANTIATE_TEST_SUITE_P(
 struct SaveSetting {
   const char* name;
   void (*arrange)(std::unique_ptr<FifoTrap>& fifo);
-  void (*trouble)();    // just before the load (or nothing)
+  bool (*trouble)();    // just before the load (or nothing); false: no such trouble here
   void (*afterLoad)();  // the trouble goes away before the write point (or nothing)
   std::int32_t progressLoaded;
   bool loadShowsError;
   bool writeReplacesTheFile;
+  bool needsLinks = false;
 };
 
 const std::string kOldRecord = std::string(20808, '\0').replace(0, 4, LittleEndian(3));
 
-void SetOpenFileLimit(rlim_t limit) {
-  rlimit files{};
-  ::getrlimit(RLIMIT_NOFILE, &files);
-  files.rlim_cur = limit;
-  ::setrlimit(RLIMIT_NOFILE, &files);
-}
-
-// The lowest free descriptor number: with the limit there, every open fails with EMFILE.
-rlim_t LowestFreeDescriptor() {
-  const int fd = ::dup(0);
-  ::close(fd);
-  return static_cast<rlim_t>(fd);
-}
-
-rlim_t openFileLimit = 0;
-
 const SaveSetting kSaveSettings[] = {
-    {"Missing", [](std::unique_ptr<FifoTrap>&) {}, nullptr, nullptr, 1, false, true},
+    {"Missing", [](std::unique_ptr<FifoTrap>&) {}, nullptr, nullptr, 1, false, true, false},
     {"Readable", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); }, nullptr, nullptr,
-     3, false, true},
+     3, false, true, false},
     {"Folder",
      [](std::unique_ptr<FifoTrap>&) { fs::create_directories("DATA/SAVE/Save.dat/inside"); },
-     nullptr, nullptr, 1, true, false},
+     nullptr, nullptr, 1, true, false, false},
     {"Fifo", [](std::unique_ptr<FifoTrap>& fifo) { fifo = std::make_unique<FifoTrap>(kSave); },
-     nullptr, nullptr, 1, true, false},
+     nullptr, nullptr, 1, true, false, false},
     {"TooManyOpenFilesForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
-     [] { SetOpenFileLimit(LowestFreeDescriptor()); }, [] { SetOpenFileLimit(openFileLimit); }, 1,
-     true, false},
-    {"NoReadPermissionForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
-     [] { fs::permissions(kSave, fs::perms::none); },
-     [] { fs::permissions(kSave, fs::perms::owner_read | fs::perms::owner_write); }, 1, true,
-     false},
+     file_trouble::StartOpenFailures, file_trouble::EndOpenFailures, 1, true, false, false},
+    {"UnreadableForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
+     [] { return file_trouble::KeepFromReading(kSave); }, [] { file_trouble::AllowReading(kSave); },
+     1, true, false, false},
     {"LinkAsTheSave",
      [](std::unique_ptr<FifoTrap>&) {
        WriteFile("elsewhere.dat", kOldRecord);
        fs::create_symlink("../../elsewhere.dat", kSave);
      },
-     nullptr, nullptr, 3, false, true},
+     nullptr, nullptr, 3, false, true, true},
     {"DanglingLinkAsTheSave",
      [](std::unique_ptr<FifoTrap>&) { fs::create_symlink("../../nowhere.dat", kSave); }, nullptr,
-     nullptr, 1, false, true},
+     nullptr, 1, false, true, true},
     {"LinkAtTheTemporaryName",
      [](std::unique_ptr<FifoTrap>&) {
        WriteFile(kSave, kOldRecord);
        WriteFile("precious.txt", "not a save");
        fs::create_symlink("../../precious.txt", "DATA/SAVE/Save.dat.tmp");
      },
-     nullptr, nullptr, 3, false, true},
+     nullptr, nullptr, 3, false, true, true},
     {"StaleTemporaryFile",
      [](std::unique_ptr<FifoTrap>&) {
        WriteFile(kSave, kOldRecord);
        WriteFile("DATA/SAVE/Save.dat.tmp", std::string(50000, 'x'));
      },
-     nullptr, nullptr, 3, false, true},
+     nullptr, nullptr, 3, false, true, false},
 };
 
 // Every file outside DATA/SAVE, with its bytes; links are listed by their target.
 std::map<std::string, std::string> FilesOutsideTheSaveFolder() {
   std::map<std::string, std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(".")) {
-    const std::string path = entry.path().lexically_normal().string();
+    const std::string path = entry.path().lexically_normal().generic_string();
     if (path.rfind("DATA/SAVE", 0) == 0) continue;
     if (entry.is_symlink()) {
       files[path] = "-> " + fs::read_symlink(entry.path()).string();
@@ -284,28 +254,29 @@ std::string WhatStandsAtTheSave() {
 
 class SaveOnDisk : public testing::TestWithParam<SaveSetting> {
  protected:
-  void SetUp() override {
-    fake::Reset();
-    rlimit files{};
-    ::getrlimit(RLIMIT_NOFILE, &files);
-    openFileLimit = files.rlim_cur;
+  void SetUp() override { fake::Reset(); }
+  void TearDown() override {
+    file_trouble::EndOpenFailures();
+    file_trouble::AllowReading(kSave);
   }
-  void TearDown() override { SetOpenFileLimit(openFileLimit); }
   TempWorkDir dir_;
 };
 
 TEST_P(SaveOnDisk, OnlyAMissingFileIsCreatedAndNothingElseIsWrittenOver) {
   const SaveSetting& setting = GetParam();
-  if (setting.name == std::string("NoReadPermissionForAMoment") && ::geteuid() == 0) {
-    GTEST_SKIP() << "root reads a file whatever its permissions";
+  if (setting.needsLinks && !file_trouble::CanMakeLinks()) {
+    GTEST_SKIP() << "this user cannot make links here";
   }
   std::unique_ptr<FifoTrap> fifo;
   setting.arrange(fifo);
+  if (IsSkipped()) return;
   const std::string before = WhatStandsAtTheSave();
   const auto outside = FilesOutsideTheSaveFolder();
 
   SaveData save;  // zero-filled, as every owner is
-  if (setting.trouble != nullptr) setting.trouble();
+  if (setting.trouble != nullptr && !setting.trouble()) {
+    GTEST_SKIP() << "this system (or user) cannot make " << setting.name;
+  }
   save.LoadOrCreate();
   if (setting.afterLoad != nullptr) setting.afterLoad();
   EXPECT_EQ(save.progress, setting.progressLoaded);
@@ -342,13 +313,13 @@ INSTANTIATE_TEST_SUITE_P(SaveData, SaveOnDisk, testing::ValuesIn(kSaveSettings),
 // what it read, and the first one still never writes.
 TEST_F(SaveDataTest, AnOwnerThatReadTheFileMayWriteItAnOwnerThatCouldNotNeverDoes) {
   WriteFile(kSave, kOldRecord);
-  rlimit files{};
-  ::getrlimit(RLIMIT_NOFILE, &files);
-  const rlim_t limit = files.rlim_cur;
-  SetOpenFileLimit(LowestFreeDescriptor());
+  if (!file_trouble::KeepFromReading(kSave) && !file_trouble::StartOpenFailures()) {
+    GTEST_SKIP() << "this system (or user) cannot keep the save from being read";
+  }
   SaveData stranded;
   stranded.LoadOrCreate();
-  SetOpenFileLimit(limit);
+  file_trouble::EndOpenFailures();
+  file_trouble::AllowReading(kSave);
   SaveData later;
   later.LoadOrCreate();
   EXPECT_EQ(later.progress, 3);

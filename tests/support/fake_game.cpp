@@ -3,11 +3,17 @@
 #include "platform/fake/fake_kit.h"
 #include "platform/kit.h"
 
-FakeGame::FakeGame() { fake::Reset(); }
+FakeGame::FakeGame() {
+  fake::Reset();
+}
 
-FakeGame::~FakeGame() { manager_.reset(); }
+FakeGame::~FakeGame() {
+  manager_.reset();
+}
 
-void FakeGame::Start() { manager_ = std::make_unique<SceneManager>(); }
+void FakeGame::Start() {
+  manager_ = std::make_unique<SceneManager>();
+}
 
 void FakeGame::Frame() {
   ClearDrawScreen();
@@ -18,7 +24,9 @@ void FakeGame::Frames(int count) {
   for (int i = 0; i < count; ++i) Frame();
 }
 
-void FakeGame::MoveTo(int x, int y) { fake::SetMousePosition(x, y); }
+void FakeGame::MoveTo(int x, int y) {
+  fake::SetMousePosition(x, y);
+}
 
 void FakeGame::Click(int x, int y) {
   fake::SetMousePosition(x, y);

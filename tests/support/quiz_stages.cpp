@@ -81,7 +81,10 @@ int AnswerOf(int id, int choices) {
 
 std::string QuestionLine(int id, int choices) {
   std::string line = std::to_string(id) + "," + NameOf(id);
-  for (int k = 1; k <= choices; ++k) line += "," + PictureOf(id, k);
+  for (int k = 1; k <= choices; ++k) {
+    line += ',';
+    line += PictureOf(id, k);
+  }
   return line + "," + std::to_string(AnswerOf(id, choices)) + "\r\n";
 }
 

@@ -1,19 +1,32 @@
 #include "support/temp_work_dir.h"
 
-#include <stdlib.h>
-
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 
 #include "support/build_path.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// A folder of a new random name, made in one step (creating a folder that is already there
+// fails), as mkdtemp does on systems that have it.
+fs::path MakeUniqueFolder(const fs::path& parent) {
+  std::random_device seed;
+  std::mt19937_64 names(seed());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path candidate = parent / ("vorn-test-" + std::to_string(names()));
+    if (fs::create_directory(candidate)) return candidate;
+  }
+  throw std::runtime_error("no free name for a test folder in " + parent.string());
+}
+
+}  // namespace
+
 TempWorkDir::TempWorkDir() : previous_(fs::current_path()) {
-  std::string pattern = (fs::temp_directory_path() / "vorn-test-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-  path_ = pattern;
+  path_ = MakeUniqueFolder(fs::temp_directory_path());
   fs::create_directories(path_ / "DATA" / "SAVE");
   fs::current_path(path_);
 }

@@ -1,8 +1,6 @@
 // Damaged and hostile data files on the real kit: each load fails at once, before any
 // decoding, and never waits on a FIFO.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <chrono>
 #include <cstdint>
@@ -109,14 +107,13 @@ struct Replacement {
 // The 65-byte hostile PNG padded to the size of the file it overwrites in place (same
 // inode), with the modification time put back: only the change time tells them apart.
 void OverwriteKeepingSizeAndTime(const char* path) {
-  struct stat before {};
-  ASSERT_EQ(stat(path, &before), 0);
+  const std::uintmax_t size = fs::file_size(path);
+  const fs::file_time_type modified = fs::last_write_time(path);
   std::string bytes = HostilePng();
-  ASSERT_LT(bytes.size(), static_cast<std::size_t>(before.st_size));
-  bytes.resize(static_cast<std::size_t>(before.st_size), '\0');
+  ASSERT_LT(bytes.size(), size);
+  bytes.resize(static_cast<std::size_t>(size), '\0');
   WriteFile(path, bytes);
-  const timespec times[2] = {before.st_atim, before.st_mtim};
-  ASSERT_EQ(utimensat(AT_FDCWD, path, times, 0), 0);
+  fs::last_write_time(path, modified);
 }
 
 const Replacement kReplacements[] = {

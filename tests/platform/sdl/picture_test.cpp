@@ -478,16 +478,19 @@ TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
   // Loaded for later and let go unseen, many times the bound together once decoded.
   const std::size_t limit = sdl_kit::RecentPictureLimit();
   const int count = static_cast<int>(limit / (1u << 20)) * 2 + 4;
+  std::uintmax_t fileBytes = 0;
   for (int i = 0; i < count; ++i) {
     const std::string file = "unseen" + std::to_string(i) + ".png";
     test_media::WritePng(file, 512, 512, [i](int x, int y) {
       return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
                   static_cast<std::uint8_t>(y), 255};
     });
+    fileBytes += std::filesystem::file_size(file);
     OwnedImage unseen(file.c_str());
     ASSERT_GT(unseen.get(), 0);
   }
-  EXPECT_LT(sdl_kit::RecentPictureBytes(), limit / 4);
+  // Their files are kept (how small depends on the PNG writer), but not one's 1 MB of pixels.
+  EXPECT_LT(sdl_kit::RecentPictureBytes(), fileBytes + (1u << 20));
   const std::size_t decoded = sdl_kit::PicturesDecoded();
   OwnedImage again("shown.png");
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the shown picture was pushed out";

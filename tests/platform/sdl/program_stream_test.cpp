@@ -43,7 +43,7 @@ Bytes Mpeg1Pack() {
 Bytes Mpeg2Pack(int stuffing) {
   Bytes pack{0, 0, 1, 0xBA, 0x44, 0,    4,
              0, 4, 1, 1,    0x89, 0xC3, static_cast<std::uint8_t>(0xF8 | stuffing)};
-  pack.insert(pack.end(), static_cast<std::size_t>(stuffing), 0xFF);
+  for (int i = 0; i < stuffing; ++i) pack.push_back(0xFF);
   return pack;
 }
 Bytes SystemHeader() {

@@ -1,5 +1,6 @@
 #include "real_kit_fixture.h"
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -14,8 +15,8 @@ namespace {
 // environment names others. CTest's ENVIRONMENT from gtest_discover_tests keeps only the first
 // entry of a list, which left the audio driver to chance (ALSA, on a machine with a card).
 const bool kHeadlessDrivers = [] {
-  setenv("SDL_VIDEODRIVER", "dummy", 0);
-  setenv("SDL_AUDIODRIVER", "dummy", 0);
+  SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+  SDL_setenv("SDL_AUDIODRIVER", "dummy", 0);
   return true;
 }();
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <memory>
+#include <numbers>
 #include <stdexcept>
 #include <vector>
 
@@ -106,7 +107,7 @@ void WriteJpeg(const fs::path& path, int width, int height, Rgba color) {
 void WriteToneWav(const fs::path& path, double hz, double seconds, int amplitude) {
   WriteWav(path, seconds, [hz, amplitude](int i) {
     return static_cast<std::int16_t>(
-        std::lround(amplitude * std::sin(2.0 * M_PI * hz * i / kRate)));
+        std::lround(amplitude * std::sin(2.0 * std::numbers::pi * hz * i / kRate)));
   });
 }
 

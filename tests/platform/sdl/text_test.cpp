@@ -82,7 +82,9 @@ TEST(Utf8ToCp932, BytesThatAreNotUtf8BecomeQuestionMarks) {
   EXPECT_EQ(sdl_kit::Utf8ToCp932("a\xFF\xC3"), "a??");
 }
 
-TEST(DefaultFont, IsIpaGothicFoundThroughFontconfig) {
+// Through fontconfig on Linux; on Windows without MS Gothic (Wine), the copy beside the
+// executable.
+TEST(DefaultFont, IsIpaGothic) {
   const auto font = sdl_kit::FindDefaultFont();
   ASSERT_TRUE(font.has_value());
   // Debian may reach it through a link of its own name.

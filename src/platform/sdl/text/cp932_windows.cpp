@@ -10,6 +10,12 @@ namespace {
 
 constexpr UINT kShiftJis = 932;
 
+// Single bytes that stand for no character, though Windows gives them C1 or private-use
+// code points.
+bool IsUndefinedSingleByte(unsigned char byte) {
+  return byte == 0x80 || byte == 0xA0 || byte >= 0xFD;
+}
+
 // One character converted from code page `from` to `to` through UTF-16, or nothing when it
 // is no character there or `to` has none like it.
 bool ConvertOne(UINT from, UINT to, std::string_view character, std::string& out) {
@@ -42,7 +48,7 @@ std::string Cp932ToUtf8(std::string_view bytes, std::string_view replacement) {
       continue;
     }
     const std::size_t length = IsDBCSLeadByteEx(kShiftJis, lead) ? 2 : 1;
-    if (at + length <= bytes.size() &&
+    if (!IsUndefinedSingleByte(lead) && at + length <= bytes.size() &&
         ConvertOne(kShiftJis, CP_UTF8, bytes.substr(at, length), out)) {
       at += length;
       continue;

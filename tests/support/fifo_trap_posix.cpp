@@ -1,10 +1,10 @@
-#include "support/fifo_trap.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <stdexcept>
+
+#include "support/fifo_trap.h"
 
 FifoTrap::FifoTrap(const std::filesystem::path& path, std::chrono::milliseconds patience)
     : path_(path) {
