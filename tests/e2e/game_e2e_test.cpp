@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "e2e/child_process.h"
 #include "e2e/fixture_content.h"
@@ -27,6 +30,19 @@
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
+
+namespace {
+
+// The game as the tests start it: this build's, or, with VORN_E2E_WINDOWS_GAME naming an
+// unpacked Windows game folder, its vorn-quiz.exe under Wine (WINEPREFIX and LANG come from
+// the test's environment). Either way its working folder is the test's own.
+std::vector<std::string> GameCommand() {
+  const char* windowsGame = std::getenv("VORN_E2E_WINDOWS_GAME");
+  if (windowsGame == nullptr || *windowsGame == '\0') return {BuildPath(VORN_GAME_EXE)};
+  return {"/usr/lib/wine/wine64", (fs::path(windowsGame) / "vorn-quiz.exe").string()};
+}
+
+}  // namespace
 
 namespace {
 
@@ -114,7 +130,7 @@ class GameE2E : public testing::Test {
 
   void StartGame() {
     game_ = std::make_unique<ChildProcess>(
-        std::vector<std::string>{BuildPath(VORN_GAME_EXE)},
+        GameCommand(),
         std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
         (work_.Path() / "game.log").string());
     // Seconds even under the sanitizers on a loaded machine; a minute means it is stuck, and
@@ -225,12 +241,15 @@ class GameE2E : public testing::Test {
 
   // Starts a second copy in the same folder and waits for it to end: its exit status (none
   // when it kept running) and what it printed.
+  // (Lines as this system ends them on standard error are read as "\n": Windows' "\r\n".)
   std::pair<std::optional<int>, std::string> RunSecondCopy() {
     const fs::path log = work_.Path() / "second.log";
-    ChildProcess second({BuildPath(VORN_GAME_EXE)}, {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+    ChildProcess second(GameCommand(), {x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
                         work_.Path().string(), log.string());
     const auto status = second.WaitForExit(10s);
-    return {status, ReadFile(log)};
+    std::string said = ReadFile(log);
+    std::erase(said, '\r');
+    return {status, said};
   }
 
   XSession x_;
