@@ -2,16 +2,15 @@
 # the licence of everything the Windows game folder ships besides the game itself, taken from
 # where each part came from:
 #   - SDL2, SDL2_image (with stb_image), SDL2_mixer (with stb_vorbis), SDL2_ttf, FreeType and
-#     FFmpeg: from the Debian source packages scripts/build-windows-deps built them from
-#     (DEPS_DIR/sources, at the versions of the prefix's manifest.txt), with each package's
-#     debian/copyright, which lists the code it bundles;
+#     FFmpeg: from the Debian source packages scripts/build-windows-deps built them from (in
+#     its cache's sources/, at the versions of the manifest.txt beside the prefix), with each
+#     package's debian/copyright, which lists the code it bundles;
 #   - the IPA font: from Debian's fonts-ipafont-gothic;
 #   - libwinpthread-1.dll and the C runtime start-up code: mingw-w64's copyright, and GCC's
 #     runtime library exception, from Debian's mingw-w64 packages;
 #   - the map data of the demo content, and the notes above: this folder's licenses/.
-# Our own notes get Windows line ends, and those with Japanese in them a byte order mark, by
-# which older Notepads tell UTF-8 from the system's code page. The work is done again only when the manifest or this
-# file changes.
+# Our own notes are written as windows_text.cmake says. The work is done again only when the
+# manifest, this file or the notes change.
 #
 # In: DEPS_PREFIX (the prefix of the Windows libraries), LICENSES_DIR (written),
 #     NOTES_DIR (packaging/windows/licenses).
@@ -35,7 +34,7 @@ foreach(_line IN LISTS _manifest_lines)
 endforeach()
 
 file(SHA256 "${CMAKE_CURRENT_LIST_FILE}" _recipe_hash)
-file(GLOB _notes "${NOTES_DIR}/*")
+file(GLOB _notes "${NOTES_DIR}/*" "${CMAKE_CURRENT_LIST_DIR}/windows_text.cmake")
 foreach(_note IN LISTS _notes)
   file(SHA256 "${_note}" _note_hash)
   string(APPEND _recipe_hash " ${_note_hash}")
@@ -128,9 +127,12 @@ function(_take_section text begin end target)
   file(WRITE "${LICENSES_DIR}/${target}" "${section}\n")
 endfunction()
 
-# Copies one of our own notes with Windows line ends, filling in @VARIABLES@.
+# Writes one of our own notes, its @VARIABLES@ filled in.
+include("${CMAKE_CURRENT_LIST_DIR}/windows_text.cmake")
 function(_note name target)
-  configure_file("${NOTES_DIR}/${name}" "${LICENSES_DIR}/${target}" @ONLY NEWLINE_STYLE CRLF)
+  get_filename_component(folder "${LICENSES_DIR}/${target}" DIRECTORY)
+  file(MAKE_DIRECTORY "${folder}")
+  windows_text("${NOTES_DIR}/${name}" "${LICENSES_DIR}/${target}")
 endfunction()
 
 # --- SDL2 and its satellites: zlib licence; SDL2's HIDAPI (game controllers) and YUV
@@ -203,10 +205,8 @@ string(SUBSTRING "${_ipa}" 0 ${_ipa_to} _ipa)
 string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" _ipa "${_ipa}")
 string(REGEX REPLACE "(^|\n) \\.(\n|$)" "\\1\\2" _ipa "${_ipa}")
 string(REGEX REPLACE "(^|\n) " "\\1" _ipa "${_ipa}")
-string(REPLACE "\n" "\r\n" _ipa "${_ipa}")
-string(ASCII 239 187 191 _byte_order_mark)
-file(WRITE "${LICENSES_DIR}/IPAfont/IPA_Font_License_Agreement_v1.0.txt"
-     "${_byte_order_mark}${_ipa}\r\n")
+windows_text_write("${_ipa}\n"
+                   "${LICENSES_DIR}/IPAfont/IPA_Font_License_Agreement_v1.0.txt")
 execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-ipafont-gothic
                 OUTPUT_VARIABLE IPAFONT_DEBIAN_VERSION ERROR_QUIET)
 if(IPAFONT_DEBIAN_VERSION STREQUAL "")

@@ -55,7 +55,7 @@ is_system_dll() {
 # --- The archive: one top folder; the Japanese read-me's name marked as UTF-8, or Windows
 # shows it garbled.
 listing="$(cmake -E tar tf "$zip")"
-tops="$(sed 's|/.*||' <<<"$listing" | sort -u)"
+tops="$(cut -d/ -f1 <<<"$listing" | sort -u)"
 check "one top folder, vorn-quiz/ (found: $(tr '\n' ' ' <<<"$tops"))" [ "$tops" = "vorn-quiz" ]
 
 # The central directory entry of a name: "PK\1\2", then the general purpose flags at +8 and
@@ -154,11 +154,13 @@ for package in SDL2 SDL2_image SDL2_mixer SDL2_ttf FreeType FFmpeg; do
 done
 check "FFmpeg's note names the Debian version to fetch the source of" \
   grep -qE "apt-get source ffmpeg=[0-9]+:[0-9.]+-" "$game/licenses/FFmpeg/SOURCE.txt"
+lgpl_configuration() {
+  grep -q -- "--enable-shared" "$1" && ! grep -qE -- "--enable-(gpl|nonfree)" "$1"
+}
 check "FFmpeg's note holds its configure line, without GPL parts" \
-  bash -c 'grep -q -- "--enable-shared" "$1" && ! grep -qE -- "--enable-(gpl|nonfree)" "$1"' \
-  - "$game/licenses/FFmpeg/SOURCE.txt"
-check "no @VARIABLE@ left unfilled in the notes" \
-  bash -c '! grep -rlE "@[A-Z_]+@" "$1"' - "$game/licenses"
+  lgpl_configuration "$game/licenses/FFmpeg/SOURCE.txt"
+unfilled="$(grep -rlE "@[A-Z_]+@" "$game/licenses" || true)"
+check "no @VARIABLE@ left unfilled in the notes${unfilled:+ (in: $unfilled)}" [ -z "$unfilled" ]
 
 # --- The read-mes: UTF-8 with Windows line ends, saying how to start and where the save is.
 crlf_utf8_text() {
