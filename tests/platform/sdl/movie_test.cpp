@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "loaded_library.h"
 #include "mix_capture.h"
 #include "platform/kit.h"
 #include "platform/sdl/movie/ffmpeg_library.h"
@@ -189,16 +190,6 @@ TEST_F(Movie, EffectsAreFreedWhileItPlaysAndPlayAfterIt) {
   EXPECT_EQ(sdl_kit::LiveSoundCount(), 2u);
 }
 
-// Whether a library whose file name contains `name` is mapped into this process.
-bool Mapped(const std::string& name) {
-  std::ifstream maps("/proc/self/maps");
-  std::string line;
-  while (std::getline(maps, line)) {
-    if (line.find(name) != std::string::npos) return true;
-  }
-  return false;
-}
-
 // What is mapped while the movie plays, seen from another thread.
 struct SeenWhilePlaying {
   bool codecs = false;
@@ -210,8 +201,8 @@ SeenWhilePlaying PlayWatchingLibraries(const char* path, int result) {
   std::atomic<bool> playing{true};
   std::thread watcher([&seen, &playing] {
     while (playing) {
-      seen.codecs = seen.codecs || Mapped("libavcodec");
-      seen.formats = seen.formats || Mapped("libavformat");
+      seen.codecs = seen.codecs || test_media::LibraryLoaded("avcodec");
+      seen.formats = seen.formats || test_media::LibraryLoaded("avformat");
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
   });
@@ -226,20 +217,21 @@ SeenWhilePlaying PlayWatchingLibraries(const char* path, int result) {
 TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatNever) {
   test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
   test_media::MakeClipIn("avi", "clip.avi", 0.3, 160, 120, true);
-  if (!sdl_kit::kFfmpegUnloads && Mapped("libavcodec")) {
+  if (!sdl_kit::kFfmpegUnloads && test_media::LibraryLoaded("avcodec")) {
     GTEST_SKIP() << "a movie before this one left FFmpeg loaded (sanitizer build)";
   }
-  for (const char* library : {"libavformat", "libavcodec", "libswresample"}) {
-    EXPECT_FALSE(Mapped(library)) << library << " before the movie";
+  for (const char* library : {"avformat", "avcodec", "swresample"}) {
+    EXPECT_FALSE(test_media::LibraryLoaded(library)) << library << " before the movie";
   }
   const SeenWhilePlaying own = PlayWatchingLibraries("clip.mpg", 0);
   EXPECT_TRUE(own.codecs);
   EXPECT_FALSE(own.formats);
-  for (const char* library : {"libavcodec", "libswresample"}) {
-    EXPECT_EQ(Mapped(library), !sdl_kit::kFfmpegUnloads) << library << " after the movie";
+  for (const char* library : {"avcodec", "swresample"}) {
+    EXPECT_EQ(test_media::LibraryLoaded(library), !sdl_kit::kFfmpegUnloads)
+        << library << " after the movie";
   }
   EXPECT_FALSE(PlayWatchingLibraries("clip.avi", -1).formats);
-  EXPECT_FALSE(Mapped("libavformat"));
+  EXPECT_FALSE(test_media::LibraryLoaded("avformat"));
   EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 

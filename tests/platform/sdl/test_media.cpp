@@ -12,6 +12,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "ffmpeg_media.h"
+
 namespace test_media {
 namespace {
 
@@ -40,17 +42,6 @@ Surface MakeSurface(int width, int height, const std::function<Rgba(int, int)>& 
 
 void MakeFolder(const fs::path& path) {
   if (path.has_parent_path()) fs::create_directories(path.parent_path());
-}
-
-void Run(const std::string& command) {
-  if (std::system(command.c_str()) != 0) throw std::runtime_error("failed: " + command);
-}
-
-std::string Quoted(const fs::path& path) {
-  std::string quoted(1, '\'');
-  quoted += path.string();
-  quoted += '\'';
-  return quoted;
 }
 
 void PutLe(std::ofstream& out, std::uint32_t value, int bytes) {
@@ -117,8 +108,9 @@ void WriteLevelWav(const fs::path& path, double seconds, int level) {
 
 void MakeOggTone(const fs::path& path, double hz, double seconds) {
   MakeFolder(path);
-  Run("ffmpeg -loglevel error -y -f lavfi -i sine=frequency=" + std::to_string(hz) +
-      ":duration=" + std::to_string(seconds) + " -ac 2 -ar 44100 -c:a libvorbis " + Quoted(path));
+  RunFfmpeg("-f lavfi -i sine=frequency=" + std::to_string(hz) +
+                ":duration=" + std::to_string(seconds) + " -ac 2 -ar 44100 -c:a libvorbis",
+            path);
 }
 
 void MakeMpegClip(const fs::path& path, double seconds, int width, int height, bool withSound) {
@@ -136,11 +128,10 @@ void MakeClipEncoded(const char* container, const fs::path& path, double seconds
                      const std::string& soundArguments) {
   MakeFolder(path);
   const std::string size = std::to_string(width) + "x" + std::to_string(height);
-  std::string command = "ffmpeg -loglevel error -y -f lavfi -i testsrc=size=" + size + ":rate=30";
-  if (!soundArguments.empty()) command += " -f lavfi -i sine=frequency=440 " + soundArguments;
-  command += " -t " + std::to_string(seconds) + " " + videoArguments + " -f " + container + " " +
-             Quoted(path);
-  Run(command);
+  std::string arguments = "-f lavfi -i testsrc=size=" + size + ":rate=30";
+  if (!soundArguments.empty()) arguments += " -f lavfi -i sine=frequency=440 " + soundArguments;
+  arguments += " -t " + std::to_string(seconds) + " " + videoArguments + " -f " + container;
+  RunFfmpeg(arguments, path);
 }
 
 }  // namespace test_media
