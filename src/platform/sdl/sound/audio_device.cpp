@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "platform/sdl/kit_state.h"
+#include "platform/sdl/sound/sound_output.h"
 #include "platform/sdl/sound/sound_system_messages.h"
 
 namespace sdl_kit {
@@ -43,7 +44,7 @@ SoundOutput OpenAudioDevice() {
   if (AudioDeviceState().open) return AudioDeviceState().output;
   SilenceSoundSystemMessages();
   Mix_Init(MIX_INIT_OGG);
-  bool open = TryOpen(kBufferFrames);
+  bool open = SystemHasSoundOutput() && TryOpen(kBufferFrames);
   const bool fellBack = !open;
   if (!open) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

@@ -1,0 +1,14 @@
+#include <windows.h>
+// after windows.h
+#include <mmsystem.h>
+
+#include "platform/sdl/sound/sound_output.h"
+
+namespace sdl_kit {
+
+// Every output endpoint Windows has (WASAPI's, DirectSound's) is also a waveOut device.
+bool SystemHasSoundOutput() {
+  return waveOutGetNumDevs() > 0;
+}
+
+}  // namespace sdl_kit
