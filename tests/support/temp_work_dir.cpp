@@ -5,8 +5,6 @@
 #include <random>
 #include <stdexcept>
 
-#include "support/build_path.h"
-
 namespace fs = std::filesystem;
 
 namespace {
@@ -38,7 +36,7 @@ TempWorkDir::~TempWorkDir() {
 }
 
 fs::path FixturePath(const std::string& name) {
-  return fs::path(BuildPath(VORN_FIXTURES_DIR)) / name;
+  return fs::path(VORN_FIXTURES_DIR) / name;  // a u8 literal: UTF-8 on every system
 }
 
 void WriteFile(const fs::path& path, const std::string& bytes) {

@@ -88,7 +88,9 @@ TEST(DefaultFont, IsIpaGothic) {
   const auto font = sdl_kit::FindDefaultFont();
   ASSERT_TRUE(font.has_value());
   // Debian may reach it through a link of its own name.
-  EXPECT_EQ(std::filesystem::canonical(font->path).filename(), "ipag.ttf") << font->path;
+  // The kit hands SDL the path in UTF-8, whatever the system's own narrow encoding.
+  const std::u8string utf8(font->path.begin(), font->path.end());
+  EXPECT_EQ(std::filesystem::canonical(utf8).filename(), "ipag.ttf") << font->path;
 }
 
 TEST(TextCacheRules, KeepsWhatIsDrawnAndDropsWhatIsNot) {
