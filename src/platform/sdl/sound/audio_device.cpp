@@ -44,7 +44,10 @@ SoundOutput OpenAudioDevice() {
   if (AudioDeviceState().open) return AudioDeviceState().output;
   SilenceSoundSystemMessages();
   Mix_Init(MIX_INIT_OGG);
-  bool open = SystemHasSoundOutput() && TryOpen(kBufferFrames);
+  // A driver asked for by name (SDL_AUDIODRIVER) is opened as it is: only SDL's own search
+  // is worth sparing.
+  const bool driverAsked = SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr;
+  bool open = (driverAsked || SystemHasSoundOutput()) && TryOpen(kBufferFrames);
   const bool fellBack = !open;
   if (!open) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
