@@ -9,22 +9,26 @@
 #include <string>
 
 #include "platform/common/system_file.h"
+#include "platform/common/wide_text_windows.h"
 
 namespace kit_internal {
 namespace {
 
 constexpr unsigned kShiftJis = 932;
 
-// The path as UTF-16, or an empty string when its bytes are no CP932 text.
-std::wstring WidePath(const char* path) {
-  if (path == nullptr || *path == '\0') return {};
-  const int length = MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+}  // namespace
+
+std::wstring WideFromCp932(const char* text) {
+  if (text == nullptr || *text == '\0') return {};
+  const int length = MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, text, -1, nullptr, 0);
   if (length <= 0) return {};
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
-  MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
+  MultiByteToWideChar(kShiftJis, MB_ERR_INVALID_CHARS, text, -1, wide.data(), length);
   wide.pop_back();  // the terminator, which std::wstring keeps itself
   return wide;
 }
+
+namespace {
 
 HANDLE HandleOf(int fd) {
   return reinterpret_cast<HANDLE>(_get_osfhandle(fd));
@@ -48,7 +52,7 @@ std::int64_t FromFiletime(LARGE_INTEGER time) {
 
 int OpenForReadingNoWait(const char* path, bool* missing) {
   if (missing != nullptr) *missing = false;
-  const std::wstring wide = WidePath(path);
+  const std::wstring wide = WideFromCp932(path);
   if (wide.empty()) return -1;
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened at all. Opening a named pipe
   // or a device (a file called "CON", "NUL" or "COM1" names one) never waits; RegularFileSize
@@ -106,7 +110,7 @@ void CloseFile(int fd) {
 }
 
 int CreateNewFile(const char* path) {
-  const std::wstring wide = WidePath(path);
+  const std::wstring wide = WideFromCp932(path);
   if (wide.empty()) return -1;
   // CREATE_NEW fails on anything in the name's place, a link included, dangling or not.
   return Adopt(CreateFileW(wide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
@@ -119,7 +123,7 @@ bool SyncToDisk(int fd) {
 }
 
 bool MoveOver(const char* from, const char* to) {
-  const std::wstring source = WidePath(from), target = WidePath(to);
+  const std::wstring source = WideFromCp932(from), target = WideFromCp932(to);
   if (source.empty() || target.empty()) return false;
   // One rename (ReplaceFileW is two), done when it returns.
   return MoveFileExW(source.c_str(), target.c_str(),
@@ -127,12 +131,12 @@ bool MoveOver(const char* from, const char* to) {
 }
 
 bool RemoveFile(const char* path) {
-  const std::wstring wide = WidePath(path);
+  const std::wstring wide = WideFromCp932(path);
   return !wide.empty() && DeleteFileW(wide.c_str()) != 0;
 }
 
 FileIdentity IdentityOf(const char* path) {
-  const std::wstring wide = WidePath(path);
+  const std::wstring wide = WideFromCp932(path);
   if (wide.empty()) return FileIdentity{};
   // No access asked for: only the file's facts are read, and nothing it holds.
   HANDLE handle = CreateFileW(wide.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,

@@ -1,28 +1,16 @@
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <string>
 
+#include "platform/common/wide_text_windows.h"
 #include "platform/sdl/session/instance_lock.h"
-#include "platform/sdl/text/cp932.h"
 
 namespace sdl_kit {
 namespace {
 
 // The class SDL registers for its windows.
 constexpr wchar_t kWindowClass[] = L"SDL_app";
-
-std::wstring Wide(const std::string& utf8) {
-  const int length =
-      MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-  if (length > 0) {
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(),
-                        length);
-  }
-  return wide;
-}
 
 }  // namespace
 
@@ -51,7 +39,9 @@ void InstanceLock::Release(std::intptr_t handle) {
 bool AskLockHolderToComeForward(std::string_view caption) {
   // The player just started this copy, so it may hand the foreground on; the running copy
   // could not take it itself.
-  const HWND window = FindWindowW(kWindowClass, Wide(Cp932ToUtf8(caption)).c_str());
+  const std::wstring title = kit_internal::WideFromCp932(std::string(caption).c_str());
+  if (title.empty()) return false;
+  const HWND window = FindWindowW(kWindowClass, title.c_str());
   if (window == nullptr) return false;
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
   SetForegroundWindow(window);
