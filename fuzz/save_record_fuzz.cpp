@@ -1,6 +1,7 @@
 // The save record from any bytes: a short input fills only what it holds, a long one only
 // the record; bytes to record to bytes is exact; a first showing stores a name that always
-// ends within its 256 bytes.
+// ends within its 256 bytes, and a later showing keeps whatever name the record held (a
+// damaged file's may have no end).
 // Input: the bytes of a save file. The last bytes also serve as an id and a name.
 #include <algorithm>
 #include <cstdint>
@@ -32,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   const auto& stored = save.names[id - 1];
-  FUZZ_CHECK(std::memchr(stored.data(), '\0', stored.size()) != nullptr);
   if (statusBefore == 0) {
+    FUZZ_CHECK(std::memchr(stored.data(), '\0', stored.size()) != nullptr);
     FUZZ_CHECK(save.StatusOf(id) == 1);
     FUZZ_CHECK(std::strncmp(stored.data(), name.c_str(), SaveData::kNameSize - 1) == 0);
   } else {
