@@ -17,6 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t kBound = kit_internal::kMaxTextFileBytes;
+constexpr const char* kPayload = "DATA/payload";
 
 // Reads a text file through the kit, byte by byte, as the header skip does.
 std::string ReadThroughKit(int file) {
@@ -29,8 +30,8 @@ std::string ReadThroughKit(int file) {
 
 struct OpenCase {
   const char* name;
-  // Makes "payload" (not "data", which Windows takes for the working folder's DATA) and
-  // gives the bytes TextFileOpen must read, or nothing when it must refuse.
+  // Makes "DATA/payload" and gives the bytes TextFileOpen must read, or nothing when it must
+  // refuse.
   std::optional<std::string> (*make)();
   bool regularFile;  // whether OpenRegularFile opens it
 };
@@ -39,26 +40,26 @@ const OpenCase kOpenCases[] = {
     {"Missing", []() -> std::optional<std::string> { return std::nullopt; }, false},
     {"Folder",
      []() -> std::optional<std::string> {
-       fs::create_directory("payload");
+       fs::create_directory(kPayload);
        return std::nullopt;
      },
      false},
     {"Empty",
      []() -> std::optional<std::string> {
-       WriteFile("payload", "");
+       WriteFile(kPayload, "");
        return "";
      },
      true},
     {"LinkToAFile",
      []() -> std::optional<std::string> {
-       WriteFile("target", "h\n1,a,b,c,1\n");
-       fs::create_symlink("target", "payload");
+       WriteFile("DATA/target", "h\n1,a,b,c,1\n");
+       fs::create_symlink("target", kPayload);
        return "h\n1,a,b,c,1\n";
      },
      true},
     {"DanglingLink",
      []() -> std::optional<std::string> {
-       fs::create_symlink("nowhere", "payload");
+       fs::create_symlink("nowhere", kPayload);
        return std::nullopt;
      },
      false},
@@ -66,19 +67,19 @@ const OpenCase kOpenCases[] = {
      []() -> std::optional<std::string> {
        std::string bytes(kBound, 'a');
        bytes[kBound - 1] = 'z';
-       WriteFile("payload", bytes);
+       WriteFile(kPayload, bytes);
        return bytes;
      },
      true},
     {"OneByteOverTheBound",
      []() -> std::optional<std::string> {
-       WriteFile("payload", std::string(kBound + 1, 'a'));
+       WriteFile(kPayload, std::string(kBound + 1, 'a'));
        return std::nullopt;
      },
      true},
     {"LinkToADevice",
      []() -> std::optional<std::string> {
-       fs::create_symlink("/dev/zero", "payload");  // would never end
+       fs::create_symlink("/dev/zero", kPayload);  // would never end
        return std::nullopt;
      },
      false},
@@ -95,8 +96,8 @@ TEST_P(DataFileOpen, TextFilesOpenOnlyRegularFilesWithinTheBound) {
     GTEST_SKIP() << "this user cannot make links here";
   }
   const std::optional<std::string> expected = GetParam().make();
-  EXPECT_EQ(kit_internal::OpenRegularFile("payload").IsOpen(), GetParam().regularFile);
-  const int file = TextFileOpen("payload", 0);
+  EXPECT_EQ(kit_internal::OpenRegularFile(kPayload).IsOpen(), GetParam().regularFile);
+  const int file = TextFileOpen(kPayload, 0);
   ASSERT_EQ(file != 0, expected.has_value());
   if (file == 0) return;
   EXPECT_TRUE(ReadThroughKit(file) == *expected);
@@ -110,19 +111,19 @@ INSTANTIATE_TEST_SUITE_P(Files, DataFileOpen, testing::ValuesIn(kOpenCases),
 
 TEST(DataFileFifo, AFifoIsRefusedAtOnceByEveryOpen) {
   TempWorkDir dir;
-  FifoTrap fifo("payload");
-  EXPECT_FALSE(kit_internal::OpenRegularFile("payload").IsOpen());
-  EXPECT_FALSE(kit_internal::ReadRegularFile("payload", 100).has_value());
-  EXPECT_EQ(TextFileOpen("payload", 0), 0);
+  FifoTrap fifo(kPayload);
+  EXPECT_FALSE(kit_internal::OpenRegularFile(kPayload).IsOpen());
+  EXPECT_FALSE(kit_internal::ReadRegularFile(kPayload, 100).has_value());
+  EXPECT_EQ(TextFileOpen(kPayload, 0), 0);
   EXPECT_FALSE(fifo.Sprang()) << "an open waited for a writer";
 }
 
 TEST(DataFileRead, ReadsTheWholeFileOrNothingBeyondTheBound) {
   TempWorkDir dir;
   const std::string bytes(200000, 'q');  // several reads long
-  WriteFile("payload", bytes);
-  EXPECT_TRUE(kit_internal::ReadRegularFile("payload", bytes.size()) == bytes);
-  EXPECT_FALSE(kit_internal::ReadRegularFile("payload", bytes.size() - 1).has_value());
+  WriteFile(kPayload, bytes);
+  EXPECT_TRUE(kit_internal::ReadRegularFile(kPayload, bytes.size()) == bytes);
+  EXPECT_FALSE(kit_internal::ReadRegularFile(kPayload, bytes.size() - 1).has_value());
 }
 
 // The kit remembers the last file a reader used; several open files must never be mixed up,

@@ -169,7 +169,7 @@ const FileCase kFileCases[] = {
      Verdict::Decodable},
     {"LinkToAJpeg",
      [](const char* p) {
-       WriteFile("real.jpg", kSoi + kApp0 + JpegFrame(64, 48));
+       WriteFile("DATA/real.jpg", kSoi + kApp0 + JpegFrame(64, 48));
        std::filesystem::create_symlink("real.jpg", p);
      },
      Verdict::Decodable},
@@ -185,8 +185,8 @@ TEST_P(PictureFileCheck, OpensOnlyWhatMayBeDecoded) {
       !file_trouble::CanMakeLinks()) {
     GTEST_SKIP() << "this user cannot make links here";
   }
-  GetParam().make("picture");
-  const kit_internal::PictureFile picture = kit_internal::OpenPictureFile("picture");
+  GetParam().make("DATA/picture");
+  const kit_internal::PictureFile picture = kit_internal::OpenPictureFile("DATA/picture");
   EXPECT_EQ(picture.verdict, GetParam().verdict);
   EXPECT_EQ(picture.file.IsOpen(), GetParam().verdict == Verdict::Decodable);
   if (picture.file.IsOpen()) {
@@ -204,8 +204,8 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PictureFileCheck, testing::ValuesIn(kFileCase
 
 TEST(PictureFileCheckFifo, AFifoIsRefusedWithoutWaitingForAWriter) {
   TempWorkDir dir;
-  FifoTrap fifo("picture.png");
-  EXPECT_EQ(kit_internal::OpenPictureFile("picture.png").verdict, Verdict::NotRegularFile);
+  FifoTrap fifo("DATA/picture.png");
+  EXPECT_EQ(kit_internal::OpenPictureFile("DATA/picture.png").verdict, Verdict::NotRegularFile);
   EXPECT_FALSE(fifo.Sprang());
 }
 

@@ -93,8 +93,8 @@ TEST(TextFileScan, FieldsOfTheWrongKindStopTheScan) {
 
 TEST(TextFile, ReadsBytesScansAndReportsTheEnd) {
   TempWorkDir dir;
-  WriteFile("rows.csv", "header\n1,a,2\n");
-  const int file = TextFileOpen("rows.csv", 0);
+  WriteFile("DATA/rows.csv", "header\n1,a,2\n");
+  const int file = TextFileOpen("DATA/rows.csv", 0);
   ASSERT_NE(file, 0);
   std::string header;
   for (int c = TextFileGetChar(file); c != '\n' && c != -1; c = TextFileGetChar(file)) {
@@ -116,8 +116,8 @@ TEST(TextFile, ReadsBytesScansAndReportsTheEnd) {
 
 TEST(TextFile, MissingFileOrFolderOpensAsZero) {
   TempWorkDir dir;
-  EXPECT_EQ(TextFileOpen("absent.csv", 0), 0);
-  EXPECT_EQ(TextFileOpen("DATA", 0), 0);
+  EXPECT_EQ(TextFileOpen("DATA/absent.csv", 0), 0);
+  EXPECT_EQ(TextFileOpen("DATA/SAVE", 0), 0);
 }
 
 }  // namespace

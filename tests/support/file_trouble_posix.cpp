@@ -8,8 +8,14 @@
 namespace file_trouble {
 namespace {
 
-rlim_t savedOpenFiles = RLIM_INFINITY;
-rlim_t savedFileSize = RLIM_INFINITY;
+// The limit a trouble replaced, until it ends. A trouble arranged again before it ended keeps
+// the first one's: the limit it found then is its own.
+struct SavedLimit {
+  bool held = false;
+  rlim_t value = RLIM_INFINITY;
+};
+SavedLimit savedOpenFiles;
+SavedLimit savedFileSize;
 
 rlim_t SetLimit(int resource, rlim_t value) {
   rlimit limit{};
@@ -18,6 +24,17 @@ rlim_t SetLimit(int resource, rlim_t value) {
   limit.rlim_cur = value;
   ::setrlimit(resource, &limit);
   return before;
+}
+
+void Limit(SavedLimit& saved, int resource, rlim_t value) {
+  const rlim_t before = SetLimit(resource, value);
+  if (!saved.held) saved = SavedLimit{true, before};
+}
+
+void EndLimit(SavedLimit& saved, int resource) {
+  if (!saved.held) return;
+  SetLimit(resource, saved.value);
+  saved = SavedLimit{};
 }
 
 // The lowest free descriptor number: with the limit there, every open fails with EMFILE.
@@ -30,22 +47,22 @@ rlim_t LowestFreeDescriptor() {
 }  // namespace
 
 bool StartOpenFailures() {
-  savedOpenFiles = SetLimit(RLIMIT_NOFILE, LowestFreeDescriptor());
+  Limit(savedOpenFiles, RLIMIT_NOFILE, LowestFreeDescriptor());
   return true;
 }
 
 void EndOpenFailures() {
-  SetLimit(RLIMIT_NOFILE, savedOpenFiles);
+  EndLimit(savedOpenFiles, RLIMIT_NOFILE);
 }
 
 bool LimitFileSize(std::uintmax_t bytes) {
   std::signal(SIGXFSZ, SIG_IGN);  // EFBIG from write() instead
-  savedFileSize = SetLimit(RLIMIT_FSIZE, static_cast<rlim_t>(bytes));
+  Limit(savedFileSize, RLIMIT_FSIZE, static_cast<rlim_t>(bytes));
   return true;
 }
 
 void EndFileSizeLimit() {
-  SetLimit(RLIMIT_FSIZE, savedFileSize);
+  EndLimit(savedFileSize, RLIMIT_FSIZE);
 }
 
 bool KeepFromReading(const std::filesystem::path& path) {

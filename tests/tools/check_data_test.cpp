@@ -3,11 +3,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,6 +119,13 @@ std::string LargeMovie() {
   return FfmpegOutput("-f lavfi -i testsrc=size=800x600:rate=25 -t 0.2 -c:v mpeg1video -f mpeg");
 }
 
+// MPEG-2 pictures of 4096x4096, a size whose 12-bit fields read 0 (ffmpeg makes them only
+// when told to break the standard).
+std::string MovieOf4096Square() {
+  return FfmpegOutput(
+      "-f lavfi -i testsrc=size=4096x4096:rate=25 -t 0.12 -c:v mpeg2video -strict -1 -f mpeg");
+}
+
 // Where the packets of stream streamId start.
 std::vector<std::size_t> PacketStarts(const std::string& bytes, char streamId) {
   const std::string code = std::string("\0\0\1", 3) + streamId;
@@ -164,7 +174,29 @@ void ReplaceLine(const fs::path& file, int line, const std::string& text) {
 const std::string kStage1 = "DATA/DATABASE/VornData2.csv";
 const std::string kStage2 = "DATA/DATABASE/VornData3.csv";
 
-class CheckDataTest : public testing::TestWithParam<SeededMistake> {
+// A folder beside the game folder, outside its DATA, with a picture that would load.
+fs::path Outside(const fs::path& root) {
+  const fs::path outside = root.parent_path() / "outside";
+  if (!fs::exists(outside / "orange.png")) WritePicture(outside / "orange.png", 8, 8);
+  return outside;
+}
+
+// Stage 1's line 5 (id 4) with path as its first picture.
+void NameInRowFour(const fs::path& root, const std::string& path) {
+  ReplaceLine(root / kStage1, 5, "4,名前," + path + "," + Photo(5) + ",1");
+}
+
+// What the checker says of a picture that the game refuses as leading out of DATA.
+std::string RowFourOutside(const std::string& path, const std::string& why) {
+  return kStage1 + ":5: picture 1 \"" + path + "\" leads out of DATA" + why +
+         ": the game uses nothing outside DATA, so the picture never appears";
+}
+
+const std::string kUnreadSave =
+    ", so the progress in it is not read: the game shows its save error and never writes over it";
+
+// The complete tree, made once for a suite; each test checks a copy of its own.
+class CompleteTree : public testing::Test {
  protected:
   static void SetUpTestSuite() {
     base_ = fs::temp_directory_path() / ("check-data-base-" + std::to_string(::getpid()));
@@ -176,7 +208,9 @@ class CheckDataTest : public testing::TestWithParam<SeededMistake> {
   static fs::path base_;
 };
 
-fs::path CheckDataTest::base_;
+fs::path CompleteTree::base_;
+
+class CheckDataTest : public CompleteTree, public testing::WithParamInterface<SeededMistake> {};
 
 TEST_P(CheckDataTest, NamesExactlyTheSeededMistake) {
   const SeededMistake& mistake = GetParam();
@@ -390,13 +424,141 @@ const SeededMistake kMistakes[] = {
       "picture that loads: *"}},
     {"SaveFileOfWrongSize",
      [](const fs::path& r) { WriteFile(r / kSavePath, std::string(100, '\0')); },
-     {"DATA/SAVE/Save.dat: is 100 bytes, a save file has 20808: delete it to start a new game"}},
+     {"DATA/SAVE/Save.dat: is 100 bytes, a save file has 20808: the game reads the progress it "
+      "holds, the missing end as zero bytes, and writes it back at 20808 bytes when it next "
+      "saves"}},
+    {"SaveFileOneByteShort",
+     [](const fs::path& r) { WriteFile(r / kSavePath, std::string(20807, '\0')); },
+     {"DATA/SAVE/Save.dat: is 20807 bytes, a save file has 20808: the game reads the progress it "
+      "holds, the missing end as zero bytes, and writes it back at 20808 bytes when it next "
+      "saves"}},
+    {"SaveFileTooLong",
+     [](const fs::path& r) { WriteFile(r / kSavePath, std::string(30000, '\0')); },
+     {"DATA/SAVE/Save.dat: is 30000 bytes, a save file has 20808: the game reads the progress in "
+      "its first 20808 bytes and writes it back at 20808 bytes when it next saves, the rest "
+      "dropped"}},
+    {"SaveFileIsAFifo",
+     [](const fs::path& r) { ASSERT_EQ(::mkfifo((r / kSavePath).c_str(), 0666), 0); },
+     {"DATA/SAVE/Save.dat: is a FIFO, not a file" + kUnreadSave}},
+    {"SaveFileIsAFolder",
+     [](const fs::path& r) { fs::create_directories(r / kSavePath / "inside"); },
+     {"DATA/SAVE/Save.dat: is a folder, not a file" + kUnreadSave}},
+    {"SaveFileIsALinkToADevice",
+     [](const fs::path& r) { fs::create_symlink("/dev/zero", r / kSavePath); },
+     {"DATA/SAVE/Save.dat: leads out of DATA through a link: the game uses nothing outside DATA" +
+      kUnreadSave}},
+    {"SaveFileIsALinkInsideData",
+     [](const fs::path& r) {
+       WriteFile(r / "DATA/old.dat", std::string(20808, '\0'));
+       fs::create_symlink("../old.dat", r / kSavePath);
+     },
+     {}},
+    {"SaveFolderLeadingOutOfData",
+     [](const fs::path& r) {
+       fs::remove_all(r / kSaveFolder);
+       fs::create_directory_symlink(Outside(r), r / kSaveFolder);
+     },
+     {"DATA/SAVE: leads out of DATA through a link: the game uses nothing outside DATA, so no "
+      "progress is saved: the game shows its save error"}},
     {"SaveFileOfRightSize",
      [](const fs::path& r) { WriteFile(r / kSavePath, std::string(20808, '\0')); },
      {}},
     {"MissingSaveFolder",
      [](const fs::path& r) { fs::remove_all(r / kSaveFolder); },
      {"DATA/SAVE: folder missing: the game cannot save progress without it"}},
+    // Paths that lead out of DATA: the game loads none of them, and opens nothing for them.
+    {"RowPictureAbsolute",
+     [](const fs::path& r) { NameInRowFour(r, "/etc/passwd"); },
+     {RowFourOutside("/etc/passwd", " (an absolute path)")}},
+    {"RowPictureADevice",
+     [](const fs::path& r) { NameInRowFour(r, "/dev/zero"); },
+     {RowFourOutside("/dev/zero", " (an absolute path)")}},
+    {"RowPictureClimbingOut",
+     [](const fs::path& r) {
+       Outside(r);
+       NameInRowFour(r, "../outside/orange.png");
+     },
+     {RowFourOutside("../outside/orange.png", " (it climbs out with \"..\")")}},
+    {"RowPictureClimbingOutOfData",
+     [](const fs::path& r) {
+       Outside(r);
+       NameInRowFour(r, "DATA/../../outside/orange.png");
+     },
+     {RowFourOutside("DATA/../../outside/orange.png", " (it climbs out with \"..\")")}},
+    {"RowPictureBesideData",
+     [](const fs::path& r) {
+       WritePicture(r / "beside.png", 8, 8);
+       NameInRowFour(r, "beside.png");
+     },
+     {RowFourOutside("beside.png", " (it does not start with \"DATA/\")")}},
+    {"RowPictureALinkLeadingOut",
+     [](const fs::path& r) {
+       fs::create_symlink(Outside(r) / "orange.png", r / "DATA/CG/orange.png");
+       NameInRowFour(r, "DATA/CG/orange.png");
+     },
+     {RowFourOutside("DATA/CG/orange.png", " through a link")}},
+    {"RowPictureInAFolderLeadingOut",
+     [](const fs::path& r) {
+       fs::create_directory_symlink(Outside(r), r / "DATA/CG/EXTRA");
+       NameInRowFour(r, "DATA/CG/EXTRA/orange.png");
+     },
+     {RowFourOutside("DATA/CG/EXTRA/orange.png", " through a link")}},
+    {"RowPictureALinkInsideData",
+     [](const fs::path& r) {
+       fs::create_symlink("PHOTO/photo5.jpg", r / "DATA/CG/alias.jpg");
+       NameInRowFour(r, "DATA/CG/alias.jpg");
+     },
+     {}},
+    {"RowPictureInAJapaneseFolder",
+     [](const fs::path& r) {
+       // The second byte of "ソ" is 0x5C, a backslash's.
+       WritePicture(r / "DATA/CG/ソ表/写真.png", 8, 8);
+       NameInRowFour(r, "DATA/CG/ソ表/写真.png");
+     },
+     {}},
+    {"DataFolderALink",
+     [](const fs::path& r) {
+       fs::rename(r / "DATA", r.parent_path() / "DATA elsewhere");
+       fs::create_directory_symlink(r.parent_path() / "DATA elsewhere", r / "DATA");
+     },
+     {}},
+    {"PhotoALinkToItself",
+     [](const fs::path& r) {
+       fs::remove(r / Photo(7));
+       fs::create_symlink("photo7.jpg", r / Photo(7));
+     },
+     {"DATA/CG/PHOTO/photo7.jpg: cannot be reached (a link that leads round in a loop), so the "
+      "picture never appears",
+      // The rows of ids 5 and 6 name it too.
+      kStage1 + ":6: picture 2 \"DATA/CG/PHOTO/photo7.jpg\" cannot be reached (a link that leads "
+                "round in a loop), so the picture never appears",
+      kStage1 + ":7: picture 1 \"DATA/CG/PHOTO/photo7.jpg\" cannot be reached (a link that leads "
+                "round in a loop), so the picture never appears"}},
+    {"SoundALinkLeadingOut",
+     [](const fs::path& r) {
+       fs::rename(r / "DATA/SOUND/SE/page.wav", Outside(r) / "page.wav");
+       fs::create_symlink(Outside(r) / "page.wav", r / "DATA/SOUND/SE/page.wav");
+     },
+     {"DATA/SOUND/SE/page.wav: leads out of DATA through a link: the game uses nothing outside "
+      "DATA, so the sound never plays"}},
+    {"QuestionFileALinkLeadingOut",
+     [](const fs::path& r) {
+       fs::rename(r / kStage2, Outside(r) / "VornData3.csv");
+       fs::create_symlink(Outside(r) / "VornData3.csv", r / kStage2);
+     },
+     {"DATA/DATABASE/VornData3.csv: leads out of DATA through a link: the game uses nothing "
+      "outside DATA, so stage 2 cannot be played"}},
+    {"QuestionFileAFolder",
+     [](const fs::path& r) {
+       fs::remove(r / kStage2);
+       fs::create_directory(r / kStage2);
+     },
+     {"DATA/DATABASE/VornData3.csv: is a folder, not a file, so stage 2 cannot be played"}},
+    {"MovieOf4096By4096",
+     [](const fs::path& r) { WriteFile(r / MoviePath(), MovieOf4096Square()); },
+     {"DATA/MOVIE/ending.mpg: cannot be opened as a movie: its pictures declare a width or height "
+      "of 0, as a side of 4096 pixels (or any multiple of 4096) comes out in MPEG video's 12-bit "
+      "size fields: the game plays only pictures whose header gives their size"}},
     {"MissingDataFolder",
      [](const fs::path& r) { fs::remove_all(r / "DATA"); },
      {"DATA: folder missing in *"}},
@@ -406,5 +568,39 @@ INSTANTIATE_TEST_SUITE_P(SeededMistakes, CheckDataTest, testing::ValuesIn(kMista
                          [](const testing::TestParamInfo<SeededMistake>& info) {
                            return info.param.name;
                          });
+
+// Bytes this process has read so far, through any call that reads (from the page cache
+// too); empty where the system does not count them.
+std::optional<std::uint64_t> BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  for (std::string key; io >> key;) {
+    std::uint64_t value = 0;
+    if (!(io >> value)) break;
+    if (key == "rchar:") return value;
+  }
+  return std::nullopt;
+}
+
+// A question file far past the bound is judged by its size: none of it is read.
+TEST_F(CompleteTree, AHugeQuestionFileIsJudgedByItsSizeWithoutBeingRead) {
+  TempWorkDir dir;
+  const fs::path root = dir.Path() / "game";
+  fs::copy(base_, root, fs::copy_options::recursive);
+  const auto complete = BytesReadSoFar();
+  if (!complete) GTEST_SKIP() << "this system does not count the bytes a process reads";
+  CheckDataFolder(root);
+  const std::uint64_t completeTree = *BytesReadSoFar() - *complete;
+
+  fs::resize_file(root / kStage1, std::uint64_t{2} << 30);  // 2 GiB, of holes
+  const std::uint64_t before = *BytesReadSoFar();
+  const std::vector<std::string> lines = CheckDataFolder(root).Lines();
+  const std::uint64_t read = *BytesReadSoFar() - before;
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0],
+            "DATA/DATABASE/VornData2.csv: is larger than 1 MiB: the game does not read it, so "
+            "stage 1 cannot be played");
+  // The same tree less a question file's few kilobytes, give or take what the decoders read.
+  EXPECT_LT(read, completeTree + (1u << 20)) << "the checker read " << read << " bytes";
+}
 
 }  // namespace

@@ -51,12 +51,30 @@ std::string Printable(std::string_view bytes) {
   return shown;
 }
 
+namespace {
+
+bool IsLeadByte(char byte) {
+  const auto c = static_cast<unsigned char>(byte);
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
+
+}  // namespace
+
+bool HoldsCharacter(std::string_view bytes, char c) {
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (IsLeadByte(bytes[i])) {
+      ++i;
+    } else if (bytes[i] == c) {
+      return true;
+    }
+  }
+  return false;
+}
+
 int WidthInNameFont(std::string_view bytes) {
   int width = 0;
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    const auto c = static_cast<unsigned char>(bytes[i]);
-    const bool leadByte = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
-    if (leadByte && i + 1 < bytes.size()) {
+    if (IsLeadByte(bytes[i]) && i + 1 < bytes.size()) {
       width += quiz_layout::kQuestionFontSize;
       ++i;
     } else {

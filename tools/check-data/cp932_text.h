@@ -14,6 +14,10 @@ std::optional<std::string> Cp932ToUtf8(std::string_view bytes);
 // printable ASCII as \xNN.
 std::string Printable(std::string_view bytes);
 
+// Whether c stands in bytes as a character of its own, not as the second byte of a
+// double-byte one (the 0x5C of "ソ" is no backslash).
+bool HoldsCharacter(std::string_view bytes, char c);
+
 // Width in pixels of the text in the font the quiz draws the name in, whose single-byte
 // characters are half as wide as its double-byte ones.
 int WidthInNameFont(std::string_view bytes);

@@ -39,7 +39,7 @@ std::vector<std::string> SoundEffects();
 std::vector<std::string> MusicTracks();
 // The ending movie, which the last stage's clear plays.
 std::string MoviePath();
-inline const char* kSaveFolder = "DATA/SAVE";
+inline const char* kSaveFolder = SaveData::kFolder;
 inline const char* kSavePath = SaveData::kPath;
 
 struct QuestionFileInfo {

@@ -9,21 +9,24 @@ extern "C" {
 }
 
 #include <cstdint>
-#include <fstream>
 #include <memory>
 #include <span>
 
 #include "platform/common/image_header.h"
+#include "platform/common/regular_file.h"
+#include "platform/common/system_file.h"
+#include "platform/sdl/data_file.h"
 #include "platform/sdl/movie/movie_decoder.h"
 #include "platform/sdl/movie/program_stream.h"
 
 namespace {
 
-std::string FileStart(const std::filesystem::path& path, std::size_t count) {
-  std::ifstream in(path, std::ios::binary);
+std::string FileStart(const std::string& path, std::size_t count) {
+  const kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path.c_str());
   std::string bytes(count, '\0');
-  in.read(bytes.data(), static_cast<std::streamsize>(count));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  const std::int64_t got =
+      file.IsOpen() ? kit_internal::ReadAt(file.Get(), bytes.data(), count, 0) : 0;
+  bytes.resize(got > 0 ? static_cast<std::size_t>(got) : 0);
   return bytes;
 }
 
@@ -51,11 +54,11 @@ MediaDecoders::~MediaDecoders() {
   SDL_Quit();
 }
 
-MediaDecoders::PictureResult MediaDecoders::DecodePicture(const std::filesystem::path& path) const {
+MediaDecoders::PictureResult MediaDecoders::DecodePicture(const std::string& path) const {
   // The kit's check comes first, as in the game: a decoder takes the size a header declares
   // in full before it finds the picture's data missing.
   using Verdict = kit_internal::PictureFile::Verdict;
-  const kit_internal::PictureFile checked = kit_internal::OpenPictureFile(path.c_str());
+  kit_internal::PictureFile checked = kit_internal::OpenPictureFile(path.c_str());
   switch (checked.verdict) {
     case Verdict::NotRegularFile:
       return {std::nullopt, "cannot be opened as a file"};
@@ -69,16 +72,16 @@ MediaDecoders::PictureResult MediaDecoders::DecodePicture(const std::filesystem:
     case Verdict::Decodable:
       break;
   }
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  SDL_Surface* surface = IMG_Load_RW(sdl_kit::StreamOf(std::move(checked.file)).release(), 1);
   if (surface == nullptr) return {std::nullopt, IMG_GetError()};
   Size size{surface->w, surface->h};
   SDL_FreeSurface(surface);
   return {size, ""};
 }
 
-std::optional<std::string> MediaDecoders::DecodeSound(const std::filesystem::path& path) const {
+std::optional<std::string> MediaDecoders::DecodeSound(const std::string& path) const {
   if (!audioOpen_) return "cannot be decoded here: " + audioError_;
-  Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* chunk = Mix_LoadWAV_RW(sdl_kit::OpenDataFile(path.c_str()).release(), 1);
   if (chunk == nullptr) return std::string("does not decode: ") + Mix_GetError();
   const bool silent = chunk->alen == 0;
   Mix_FreeChunk(chunk);
@@ -86,7 +89,7 @@ std::optional<std::string> MediaDecoders::DecodeSound(const std::filesystem::pat
   return std::nullopt;
 }
 
-std::optional<std::string> MediaDecoders::CheckWav(const std::filesystem::path& path) const {
+std::optional<std::string> MediaDecoders::CheckWav(const std::string& path) const {
   const std::string start = FileStart(path, 12);
   if (start.size() < 12 || start.compare(0, 4, "RIFF") != 0 || start.compare(8, 4, "WAVE") != 0) {
     return std::string("is not a WAV file (no RIFF/WAVE header)");
@@ -94,7 +97,7 @@ std::optional<std::string> MediaDecoders::CheckWav(const std::filesystem::path& 
   return DecodeSound(path);
 }
 
-std::optional<std::string> MediaDecoders::CheckOgg(const std::filesystem::path& path) const {
+std::optional<std::string> MediaDecoders::CheckOgg(const std::string& path) const {
   if (FileStart(path, 4) != "OggS") return std::string("is not an OGG file (no OggS header)");
   // Decoded whole, as a chunk, so that a stream damaged half-way is found too.
   return DecodeSound(path);
@@ -103,19 +106,23 @@ std::optional<std::string> MediaDecoders::CheckOgg(const std::filesystem::path& 
 namespace {
 
 // Why the game's reader refused a movie, for the author.
-std::string WhyNotPlayable(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
+std::string WhyNotPlayable(const std::string& path) {
+  const kit_internal::FileDescriptor file = kit_internal::OpenRegularFile(path.c_str());
   std::uint8_t start[4] = {};
-  in.read(reinterpret_cast<char*>(start), sizeof start);
-  if (in.gcount() != sizeof start || !sdl_kit::ProgramStreamReader::StartsLikeOne(start)) {
+  if (!file.IsOpen() || kit_internal::ReadAt(file.Get(), start, sizeof start, 0) != sizeof start ||
+      !sdl_kit::ProgramStreamReader::StartsLikeOne(start)) {
     return "it is not an MPEG program stream, the only container the game plays";
   }
-  in.seekg(0);
-  sdl_kit::ProgramStreamReader reader([&in](std::span<std::uint8_t> out) -> std::size_t {
-    in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
-    return static_cast<std::size_t>(in.gcount());
+  sdl_kit::ProgramStreamReader reader([&file](std::span<std::uint8_t> out) -> std::size_t {
+    const std::int64_t got = kit_internal::ReadSome(file.Get(), out.data(), out.size());
+    return got > 0 ? static_cast<std::size_t>(got) : 0;
   });
   const sdl_kit::ProgramStreamSurvey survey = sdl_kit::SurveyProgramStream(reader);
+  if (!survey.video && survey.zeroSizedVideoSeen) {
+    return "its pictures declare a width or height of 0, as a side of 4096 pixels (or any "
+           "multiple of 4096) comes out in MPEG video's 12-bit size fields: the game plays only "
+           "pictures whose header gives their size";
+  }
   if (!survey.video && survey.otherVideoSeen) {
     return "its pictures are not MPEG-1 or MPEG-2 video, the only ones the game plays";
   }
@@ -128,14 +135,14 @@ std::string WhyNotPlayable(const std::filesystem::path& path) {
 
 }  // namespace
 
-std::optional<std::string> MediaDecoders::CheckMovie(const std::filesystem::path& path) const {
+std::optional<std::string> MediaDecoders::CheckMovie(const std::string& path) const {
   // Read and decoded by the kit's own code, as the game plays it: a movie passes only if the
   // game plays it. The game shows one larger than the screen shrunk to fit, so its size is free.
   struct FfmpegCloser {
     ~FfmpegCloser() { sdl_kit::CloseFfmpeg(); }
   } closer;
   if (!sdl_kit::OpenFfmpeg()) return std::string("cannot be checked here: FFmpeg did not load");
-  std::unique_ptr<sdl_kit::MoviePackets> packets = sdl_kit::OpenMoviePackets(path.string());
+  std::unique_ptr<sdl_kit::MoviePackets> packets = sdl_kit::OpenMoviePackets(path);
   if (!packets) return "cannot be opened as a movie: " + WhyNotPlayable(path);
   constexpr sdl_kit::MixerFormat kMixer{44100, 2, 1024};
   std::unique_ptr<sdl_kit::MovieDecoder> decoder =

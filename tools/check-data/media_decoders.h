@@ -1,12 +1,13 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
-// Decodes the game's media the way its platform does: pictures with SDL2_image, WAV effects
-// and OGG music with SDL2_mixer (on the dummy audio driver, so no sound card is needed), the
-// movie with the kit's own reader and decoders. Each check returns what is wrong, or nothing.
+// Decodes the game's media the way its platform does: each file opened by the kit, pictures
+// decoded with SDL2_image, WAV effects and OGG music with SDL2_mixer (on the dummy audio
+// driver, so no sound card is needed), the movie with the kit's own reader and decoders.
+// Paths are the game's, relative to the working folder. Each check returns what is wrong, or
+// nothing.
 class MediaDecoders {
  public:
   MediaDecoders();
@@ -23,13 +24,13 @@ class MediaDecoders {
     std::string error;
   };
 
-  PictureResult DecodePicture(const std::filesystem::path& path) const;
-  std::optional<std::string> CheckWav(const std::filesystem::path& path) const;
-  std::optional<std::string> CheckOgg(const std::filesystem::path& path) const;
-  std::optional<std::string> CheckMovie(const std::filesystem::path& path) const;
+  PictureResult DecodePicture(const std::string& path) const;
+  std::optional<std::string> CheckWav(const std::string& path) const;
+  std::optional<std::string> CheckOgg(const std::string& path) const;
+  std::optional<std::string> CheckMovie(const std::string& path) const;
 
  private:
-  std::optional<std::string> DecodeSound(const std::filesystem::path& path) const;
+  std::optional<std::string> DecodeSound(const std::string& path) const;
 
   bool audioOpen_ = false;
   std::string audioError_;

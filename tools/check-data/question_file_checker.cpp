@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string_view>
 
 #include "cp932_text.h"
+#include "game_file_access.h"
+#include "platform/common/system_file.h"
 #include "platform/common/text_file.h"
 #include "quiz/question_file_reader.h"
 #include "quiz/question_row.h"
@@ -21,11 +21,6 @@ namespace {
 constexpr std::size_t kWideField = 4096;
 constexpr std::size_t kGameFieldBytes = 255;
 using WideRow = BasicQuestionRow<kWideField>;
-
-std::string ReadBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 int LineAt(const std::string& bytes, int offset) {
   const auto end = bytes.begin() + std::min<std::size_t>(offset, bytes.size());
@@ -103,21 +98,33 @@ void CheckText(const std::string& what, const std::string& text, const std::stri
 
 }  // namespace
 
-void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo& questions,
-                       const PictureCheck& checkPicture, ProblemList& problems) {
-  const std::filesystem::path path = root / questions.path;
+void CheckQuestionFile(const QuestionFileInfo& questions, const PictureCheck& checkPicture,
+                       ProblemList& problems) {
   const std::string& file = questions.path;
-  if (!std::filesystem::is_regular_file(path)) {
-    problems.Add(file, "missing: stage " + std::to_string(questions.stage) + " cannot be played");
+  const std::string unplayable = "stage " + std::to_string(questions.stage) + " cannot be played";
+  const GameFile opened = OpenGameFile(file, unplayable);
+  if (opened.missing) {
+    problems.Add(file, "missing: " + unplayable);
     return;
   }
-  const std::string bytes = ReadBytes(path);
-  if (bytes.size() > kit_internal::kMaxTextFileBytes) {
+  if (!opened.problem.empty()) {
+    problems.Add(file, opened.problem);
+    return;
+  }
+  // The size first: a file past the bound is not read at all, however large it is.
+  const std::optional<std::uint64_t> size = kit_internal::RegularFileSize(opened.file.Get());
+  if (size && *size > kit_internal::kMaxTextFileBytes) {
     problems.Add(file, "is larger than " + std::to_string(kit_internal::kMaxTextFileBytes >> 20) +
-                           " MiB: the game does not read it, so stage " +
-                           std::to_string(questions.stage) + " cannot be played");
+                           " MiB: the game does not read it, so " + unplayable);
     return;
   }
+  const std::optional<std::string> read =
+      kit_internal::ReadToEnd(opened.file, kit_internal::kMaxTextFileBytes);
+  if (!read) {
+    problems.Add(file, "cannot be read, so " + unplayable);
+    return;
+  }
+  const std::string& bytes = *read;
   if (bytes.find('\n') == std::string::npos) {
     problems.Add(file,
                  "has no line break: the first line is a header the game skips, so there "
@@ -125,7 +132,7 @@ void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo
     return;
   }
 
-  QuestionFileReader reader(path.c_str());
+  QuestionFileReader reader(file.c_str());
   if (!reader.IsOpen()) {
     problems.Add(file, "cannot be read");
     return;

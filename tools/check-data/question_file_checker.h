@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -13,6 +12,7 @@ using PictureCheck = std::function<std::string(const std::string& relativePath)>
 
 // Reads one question file with the game's own reader and row pattern and reports every row
 // the game would skip or misread, ids that are missing or in the wrong file, answers outside
-// the choices, text the game would cut or cannot show, and pictures that do not load.
-void CheckQuestionFile(const std::filesystem::path& root, const QuestionFileInfo& questions,
-                       const PictureCheck& checkPicture, ProblemList& problems);
+// the choices, text the game would cut or cannot show, and pictures that do not load. The
+// working folder is the game folder.
+void CheckQuestionFile(const QuestionFileInfo& questions, const PictureCheck& checkPicture,
+                       ProblemList& problems);

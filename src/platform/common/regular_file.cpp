@@ -32,14 +32,18 @@ FileDescriptor OpenRegularFile(const char* path) {
 FileDescriptor OpenRegularFile(const char* path, bool* missing) {
   if (missing != nullptr) *missing = false;
   if (path == nullptr) return {};
-  FileDescriptor file(OpenForReadingNoWait(path, missing));
+  FileDescriptor file(OpenInsideDataNoWait(path, missing));
   if (!file.IsOpen() || !RegularFileSize(file.Get())) return {};
   return file;
 }
 
 std::optional<std::string> ReadRegularFile(const char* path, std::size_t maxBytes) {
-  FileDescriptor file = OpenRegularFile(path);
+  const FileDescriptor file = OpenRegularFile(path);
   if (!file.IsOpen()) return std::nullopt;
+  return ReadToEnd(file, maxBytes);
+}
+
+std::optional<std::string> ReadToEnd(const FileDescriptor& file, std::size_t maxBytes) {
   const std::optional<std::uint64_t> size = RegularFileSize(file.Get());
   if (!size || *size > maxBytes) return std::nullopt;
   // The size is only a hint (the file may be growing): read to the end, but never past the

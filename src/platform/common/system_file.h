@@ -9,10 +9,11 @@
 
 namespace kit_internal {
 
-// Opens path for reading without ever waiting: a FIFO (or a device) fails or opens at once
-// instead of blocking until some other program writes. Reads then block the ordinary way.
-// -1 when it cannot be opened; missing then tells whether nothing is there at all.
-int OpenForReadingNoWait(const char* path, bool* missing = nullptr);
+// Opens path for reading if it leads to something inside DATA (inside_data.h), without ever
+// waiting: a FIFO (or a device) fails or opens at once instead of blocking until some other
+// program writes. Reads then block the ordinary way. -1 when it cannot be opened, or leads
+// out of DATA; missing then tells whether nothing is there at all.
+int OpenInsideDataNoWait(const char* path, bool* missing = nullptr);
 
 // The size of the open file when it is a regular file (not a folder, FIFO or device).
 std::optional<std::uint64_t> RegularFileSize(int fd);
@@ -34,8 +35,15 @@ bool MoveOver(const char* from, const char* to);
 // Removes a file or a link (never a folder); false when nothing was removed.
 bool RemoveFile(const char* path);
 
+// Whether the file at path is kept from being written: a regular file that this user may not
+// write or that grants writing to nobody (so a protection counts even for root, who may write
+// anything), on Windows one with the read-only attribute. Nothing at all, a link, a folder or
+// a FIFO is not.
+bool WriteProtected(const char* path);
+
 // What tells one version of a regular file from another: where it lives, its size and
-// times. A missing file, a folder or a FIFO has no identity and matches nothing.
+// times. A missing file, a folder, a FIFO or a path leading out of DATA has no identity and
+// matches nothing.
 struct FileIdentity {
   bool regular = false;
   std::uint64_t volume = 0, file = 0, size = 0;

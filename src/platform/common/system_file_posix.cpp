@@ -4,15 +4,25 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <string>
 
+#include "platform/common/inside_data_posix.h"
 #include "platform/common/system_file.h"
 
 namespace kit_internal {
 
-int OpenForReadingNoWait(const char* path, bool* missing) {
+int OpenInsideDataNoWait(const char* path, bool* missing) {
+  if (missing != nullptr) *missing = false;
+  std::string real;
+  const DataPlace place = ResolveDataPath(path, real);
+  if (place != DataPlace::Inside) {
+    if (missing != nullptr) *missing = place == DataPlace::Missing;
+    return -1;
+  }
   // O_NONBLOCK keeps open() from waiting for a FIFO's writer; O_NOCTTY keeps a terminal
-  // device from becoming ours.
-  const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  // device from becoming ours; O_NOFOLLOW refuses a link put in its place since it was
+  // judged.
+  const int fd = ::open(real.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC);
   if (missing != nullptr) *missing = fd < 0 && errno == ENOENT;
   if (fd < 0) return -1;
   const int flags = ::fcntl(fd, F_GETFL);
@@ -67,8 +77,16 @@ bool RemoveFile(const char* path) {
   return ::unlink(path) == 0;
 }
 
+bool WriteProtected(const char* path) {
+  struct stat st {};
+  if (::lstat(path, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return true;
+  return ::faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) != 0 && errno == EACCES;
+}
+
 FileIdentity IdentityOf(const char* path) {
   struct stat st {};
+  if (WhereDataPathLeads(path) != DataPlace::Inside) return FileIdentity{};
   if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode)) return FileIdentity{};
   // The change time moves with any write or rename in place, even one that sets the
   // modification time back.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/common/inside_data_windows.h"
 #include "platform/common/system_file.h"
 #include "platform/common/wide_text_windows.h"
 
@@ -42,27 +43,18 @@ int Adopt(HANDLE handle, int flags) {
   return fd;
 }
 
-constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
-
 std::int64_t FromFiletime(LARGE_INTEGER time) {
   return time.QuadPart;
 }
 
 }  // namespace
 
-int OpenForReadingNoWait(const char* path, bool* missing) {
-  if (missing != nullptr) *missing = false;
-  const std::wstring wide = WideFromCp932(path);
-  if (wide.empty()) return -1;
+int OpenInsideDataNoWait(const char* path, bool* missing) {
   // Without FILE_FLAG_BACKUP_SEMANTICS a folder cannot be opened at all. Opening a named pipe
-  // or a device (a file called "CON", "NUL" or "COM1" names one) never waits; RegularFileSize
-  // turns them down.
-  HANDLE handle = CreateFileW(wide.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (handle == INVALID_HANDLE_VALUE && missing != nullptr) {
-    const DWORD error = GetLastError();
-    *missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
-  }
+  // or a device never waits; RegularFileSize turns them down.
+  DataPlace place;
+  const HANDLE handle = OpenHandleInsideData(path, GENERIC_READ, FILE_ATTRIBUTE_NORMAL, place);
+  if (missing != nullptr) *missing = place == DataPlace::Missing;
   return Adopt(handle, _O_RDONLY);
 }
 
@@ -135,12 +127,19 @@ bool RemoveFile(const char* path) {
   return !wide.empty() && DeleteFileW(wide.c_str()) != 0;
 }
 
-FileIdentity IdentityOf(const char* path) {
+bool WriteProtected(const char* path) {
   const std::wstring wide = WideFromCp932(path);
-  if (wide.empty()) return FileIdentity{};
+  if (wide.empty()) return false;
+  const DWORD attributes = GetFileAttributesW(wide.c_str());
+  constexpr DWORD kNotAFile = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & kNotAFile) == 0 &&
+         (attributes & FILE_ATTRIBUTE_READONLY) != 0;
+}
+
+FileIdentity IdentityOf(const char* path) {
   // No access asked for: only the file's facts are read, and nothing it holds.
-  HANDLE handle = CreateFileW(wide.c_str(), 0, kShareAll, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
+  DataPlace place;
+  const HANDLE handle = OpenHandleInsideData(path, 0, FILE_ATTRIBUTE_NORMAL, place);
   if (handle == INVALID_HANDLE_VALUE) return FileIdentity{};
   FileIdentity identity;
   BY_HANDLE_FILE_INFORMATION info{};

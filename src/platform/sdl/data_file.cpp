@@ -6,9 +6,8 @@
 #include "platform/common/regular_file.h"
 
 namespace sdl_kit {
-namespace {
 
-RWopsPtr Wrap(kit_internal::FileDescriptor file) {
+RWopsPtr StreamOf(kit_internal::FileDescriptor file) {
   if (!file.IsOpen()) return nullptr;
   std::FILE* stream = ::fdopen(file.Get(), "rb");
   if (stream == nullptr) return nullptr;
@@ -18,14 +17,12 @@ RWopsPtr Wrap(kit_internal::FileDescriptor file) {
   return rw;
 }
 
-}  // namespace
-
 RWopsPtr OpenDataFile(const char* path) {
-  return Wrap(kit_internal::OpenRegularFile(path));
+  return StreamOf(kit_internal::OpenRegularFile(path));
 }
 
 RWopsPtr OpenPictureForDecoding(const char* path) {
-  return Wrap(kit_internal::OpenPictureFile(path).file);
+  return StreamOf(kit_internal::OpenPictureFile(path).file);
 }
 
 }  // namespace sdl_kit

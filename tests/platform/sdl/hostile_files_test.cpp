@@ -77,18 +77,18 @@ class HostilePicture : public RealKit, public testing::WithParamInterface<BadPic
 
 TEST_P(HostilePicture, FailsAtOnceWithoutDecoding) {
   std::unique_ptr<FifoTrap> fifo;
-  GetParam().make("bad.png", fifo);
+  GetParam().make("DATA/bad.png", fifo);
   const std::size_t decoded = sdl_kit::PicturesDecoded();
   const std::size_t read = sdl_kit::PictureFilesRead();
-  EXPECT_EQ(LoadImageFile("bad.png", 0), -1);
+  EXPECT_EQ(LoadImageFile("DATA/bad.png", 0), -1);
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the header check let it through to a decoder";
   EXPECT_EQ(sdl_kit::PictureFilesRead(), read) << "the file was read past its header";
   if (fifo) {
     EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
   }
   // The kit still loads a good picture afterwards.
-  test_media::WritePng("good.png", 4, 4, [](int, int) { return Rgba{1, 2, 3}; });
-  EXPECT_GT(LoadImageFile("good.png", 0), 0);
+  test_media::WritePng("DATA/good.png", 4, 4, [](int, int) { return Rgba{1, 2, 3}; });
+  EXPECT_GT(LoadImageFile("DATA/good.png", 0), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, HostilePicture, testing::ValuesIn(kBadPictures),
@@ -137,18 +137,18 @@ const Replacement kReplacements[] = {
 class ReplacedPicture : public RealKit, public testing::WithParamInterface<Replacement> {};
 
 TEST_P(ReplacedPicture, IsReadAgainAndRefused) {
-  test_media::WritePng("kept.png", 32, 32, [](int x, int y) {
+  test_media::WritePng("DATA/kept.png", 32, 32, [](int x, int y) {
     return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
   });
-  const int first = LoadImageFile("kept.png", 0);
+  const int first = LoadImageFile("DATA/kept.png", 0);
   ASSERT_GT(first, 0);
   ASSERT_EQ(DrawImage(0, 0, first, 0), 0);
   ASSERT_EQ(ReleaseImage(first), 0);
   ASSERT_EQ(sdl_kit::RecentPictureCount(), 1u) << "the picture is kept for a later load";
 
   std::unique_ptr<FifoTrap> fifo;
-  GetParam().make("kept.png", fifo);
-  EXPECT_EQ(LoadImageFile("kept.png", 0), -1);
+  GetParam().make("DATA/kept.png", fifo);
+  EXPECT_EQ(LoadImageFile("DATA/kept.png", 0), -1);
   if (fifo) {
     EXPECT_FALSE(fifo->Sprang()) << "the load waited on the FIFO";
   }
@@ -161,15 +161,15 @@ TEST_P(ReplacedPicture, KeptForLaterStillDrawsThePictureItLoaded) {
   const auto pixel = [](int x, int y) {
     return Rgba{static_cast<std::uint8_t>(x * 8), static_cast<std::uint8_t>(y * 8), 40};
   };
-  test_media::WritePng("kept.png", 32, 32, pixel);
-  test_media::WritePng("other.png", 4, 4, [](int, int) { return Rgba{255, 255, 255}; });
+  test_media::WritePng("DATA/kept.png", 32, 32, pixel);
+  test_media::WritePng("DATA/other.png", 4, 4, [](int, int) { return Rgba{255, 255, 255}; });
   const std::size_t read = sdl_kit::PictureFilesRead();
-  const int kept = LoadImageFile("kept.png", 0);
-  const int other = LoadImageFile("other.png", 0);
+  const int kept = LoadImageFile("DATA/kept.png", 0);
+  const int other = LoadImageFile("DATA/other.png", 0);
   ASSERT_GT(kept, 0);
   EXPECT_EQ(sdl_kit::PictureFilesRead(), read + 2) << "each file read once at its load";
   std::unique_ptr<FifoTrap> fifo;
-  GetParam().make("kept.png", fifo);
+  GetParam().make("DATA/kept.png", fifo);
   for (int frame = 0; frame < 3; ++frame) {  // frames that differ, so each is shown
     ClearDrawScreen();
     DrawImage(600 + frame % 2, 0, other, 0);
@@ -203,11 +203,11 @@ INSTANTIATE_TEST_SUITE_P(Pictures, ReplacedPicture, testing::ValuesIn(kReplaceme
 class HostileMedia : public RealKit {};
 
 TEST_F(HostileMedia, APictureAtTheBoundStillLoads) {
-  test_media::WritePng("wide.png", 4096, 2, [](int x, int) {
+  test_media::WritePng("DATA/wide.png", 4096, 2, [](int x, int) {
     return Rgba{static_cast<std::uint8_t>(x), 0, 0};
   });
   int w = 0, h = 0;
-  ASSERT_EQ(GetImageSize(LoadImageFile("wide.png", 0), &w, &h), 0);
+  ASSERT_EQ(GetImageSize(LoadImageFile("DATA/wide.png", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(4096, 2));
 }
 
@@ -217,9 +217,9 @@ TEST_F(HostileMedia, SoundMusicAndMovieNeverWaitOnAFifoOrReadAFolder) {
     const char* path;
     int (*load)(const char* path);
   } loaders[] = {
-      {"effect.wav", [](const char* p) { return LoadSoundFile(p, 3, -1); }},
-      {"music.ogg", [](const char* p) { return PlayMusicFile(p, 3); }},
-      {"movie.mpg", [](const char* p) { return PlayMovieFile(p, 1, 1); }},
+      {"DATA/effect.wav", [](const char* p) { return LoadSoundFile(p, 3, -1); }},
+      {"DATA/music.ogg", [](const char* p) { return PlayMusicFile(p, 3); }},
+      {"DATA/movie.mpg", [](const char* p) { return PlayMovieFile(p, 1, 1); }},
   };
   for (const auto& loader : loaders) {
     {

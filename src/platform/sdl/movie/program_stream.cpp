@@ -34,7 +34,10 @@ constexpr std::uint8_t kSequenceHeader = 0xB3;
 constexpr std::uint8_t kExtensionStart = 0xB5;
 constexpr int kSequenceExtensionId = 1;
 
-std::optional<MpegVideoFound> FindSequenceHeader(std::span<const std::uint8_t> payload) {
+// The first sequence header in payload that pictures can be shown from. zeroSize tells of one
+// that declares a side of 0.
+std::optional<MpegVideoFound> FindSequenceHeader(std::span<const std::uint8_t> payload,
+                                                 bool& zeroSize) {
   for (std::size_t at = 0; at + 8 <= payload.size(); ++at) {
     if (!StartCodeAt(payload, at, kSequenceHeader)) continue;
     const std::uint8_t* b = payload.data() + at + 4;
@@ -42,9 +45,11 @@ std::optional<MpegVideoFound> FindSequenceHeader(std::span<const std::uint8_t> p
     found.width = b[0] << 4 | b[1] >> 4;
     found.height = (b[1] & 0x0F) << 8 | b[2];
     found.frameRateCode = b[3] & 0x0F;
-    if (found.width == 0 || found.height == 0 || MpegFrameRate(found.frameRateCode).num == 0) {
+    if (found.width == 0 || found.height == 0) {
+      zeroSize = true;
       continue;
     }
+    if (MpegFrameRate(found.frameRateCode).num == 0) continue;
     for (std::size_t ext = at + 8; ext + 5 <= payload.size(); ++ext) {
       if (StartCodeAt(payload, ext, kExtensionStart) &&
           payload[ext + 4] >> 4 == kSequenceExtensionId) {
@@ -93,7 +98,8 @@ ProgramStreamSurvey SurveyProgramStream(ProgramStreamReader& reader) {
     const std::uint8_t id = packet->streamId;
     if (!firstPts[id]) firstPts[id] = packet->pts;
     if (IsMpegVideoStream(id) && !survey.video) {
-      if (std::optional<MpegVideoFound> found = FindSequenceHeader(packet->payload)) {
+      if (std::optional<MpegVideoFound> found =
+              FindSequenceHeader(packet->payload, survey.zeroSizedVideoSeen)) {
         found->streamId = id;
         found->firstPts = firstPts[id];
         survey.video = found;

@@ -75,6 +75,9 @@ struct ProgramStreamSurvey {
   std::optional<MpegVideoFound> video;
   std::optional<MpegAudioFound> audio;
   bool otherVideoSeen = false;  // video packets with no MPEG-1/2 sequence header found
+  // Among them a sequence header declaring a width or height of 0: what its 12-bit fields
+  // hold for a side of 4096 pixels or any multiple of it, a size MPEG video cannot declare.
+  bool zeroSizedVideoSeen = false;
   bool otherSoundSeen = false;  // sound in private stream 1 or not MPEG audio
 
   // Whether the kit's reader plays everything in it that the player would see or hear. A
