@@ -25,15 +25,18 @@ async function decoded(path, make) {
 
 // A photograph (or a choice picture): 640x480 JPEG, the middle of the picture cropped to 4:3.
 // Transparent parts of a PNG show white.
-export async function writeScreenPhoto(source, target) {
-  const jpeg = await decoded(source, (image) =>
+export function screenPhoto(source) {
+  return decoded(source, (image) =>
     image
       .resize(PHOTO_WIDTH, PHOTO_HEIGHT, { fit: 'cover', position: 'centre' })
       .flatten({ background: '#ffffff' })
       .jpeg({ quality: JPEG_QUALITY })
       .toBuffer(),
   );
-  writeFileSync(target, jpeg);
+}
+
+export async function writeScreenPhoto(source, target) {
+  writeFileSync(target, await screenPhoto(source));
 }
 
 // The backdrop of the stage map, the quiz and the album: 640x480 PNG, cropped like a photo.

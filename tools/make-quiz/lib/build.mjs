@@ -8,6 +8,7 @@ import { existsSync, mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync } 
 import { writeFileSync } from 'node:fs';
 import { availableParallelism, tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
+import { visible } from './control-characters.mjs';
 import { makeSubsetFonts } from './fonts.mjs';
 import { fixedPictures } from './fixed-pictures.mjs';
 import { photoFiles } from './game-tables.mjs';
@@ -16,7 +17,7 @@ import { questionFileBytes, questionRows } from './questions.mjs';
 import { located, SETTINGS_NAME } from './quiz-source.mjs';
 import { SHEET_NAME } from './sheet.mjs';
 import { EFFECTS, MUSIC } from './sound.mjs';
-import { authorMusic, choicePath, effectPath, musicPath } from './tasks.mjs';
+import { choicePath, effectPath, musicPath, placeMade } from './tasks.mjs';
 import { WorkerPool } from './worker-pool.mjs';
 
 // One worker per core, up to a few.
@@ -28,23 +29,12 @@ export function isOggVorbis(path) {
   return head.subarray(0, 4).toString('latin1') === 'OggS' && head.includes('vorbis', 0, 'latin1');
 }
 
-// The author's music: a warning for each loop the folder lacks, a problem for one that is not
+// The author's music (the loops that quiz-source.mjs found): a problem for each that is not
 // Ogg Vorbis.
 export function checkMusic(quiz) {
-  const problems = [];
-  const warnings = [];
-  if (!quiz.music) return { problems, warnings };
-  for (const name of Object.keys(MUSIC)) {
-    const path = authorMusic(quiz, name);
-    if (!path) {
-      warnings.push(
-        located(SETTINGS_NAME, 0, `warning: the music folder has no ${name}: the tool's own plays`),
-      );
-    } else if (!isOggVorbis(path)) {
-      problems.push(located(SETTINGS_NAME, 0, `the music ${name} is not an Ogg Vorbis file`));
-    }
-  }
-  return { problems, warnings };
+  return Object.entries(quiz.musicLoops)
+    .filter(([, path]) => !isOggVorbis(path))
+    .map(([name]) => located(SETTINGS_NAME, 0, `the music ${name} is not an Ogg Vorbis file`));
 }
 
 // Every text the pictures may write, for the font subset.
@@ -80,13 +70,15 @@ function makeFolders(root, tables, quiz) {
 }
 
 // The author's pictures: the tasks that decode them, and what to call a problem with one.
+// Every picture the sheet names is decoded, also on a row that has other problems, so that
+// all of them are told in one run; a row without a map still gets its "no map" card.
 function authorPictureTasks(quiz) {
   const tasks = [];
   for (const place of quiz.places) {
-    if (!place.id || !place.name) continue;
-    if (place.photo) tasks.push({ kind: 'photo', id: place.id, line: place.line });
-    if (place.choice) tasks.push({ kind: 'choice', id: place.id, line: place.line });
-    tasks.push({ kind: 'map', id: place.id, line: place.line });
+    const { id, line } = place;
+    if (place.photo) tasks.push({ kind: 'photo', id, line });
+    if (place.choice) tasks.push({ kind: 'choice', id, line });
+    if (place.map || placeMade(place)) tasks.push({ kind: 'map', id, line });
   }
   if (quiz.background) tasks.push({ kind: 'background', line: 0 });
   quiz.stagePictures.forEach((path, index) => {
@@ -97,7 +89,7 @@ function authorPictureTasks(quiz) {
 
 function pictureProblem(task, { what, source, problem }) {
   const file = task.line === 0 ? SETTINGS_NAME : SHEET_NAME;
-  return located(file, task.line, `the ${what} "${source}" ${problem}`);
+  return located(file, task.line, `the ${what} "${visible(source)}" ${problem}`);
 }
 
 // check-data's lines about the tree in root, empty when it found nothing.
@@ -125,11 +117,7 @@ export async function buildQuiz({
   const { quiz } = checked;
   const warnings = [...checked.warnings];
   const problems = [...checked.problems];
-  if (quiz) {
-    const music = checkMusic(quiz);
-    problems.push(...music.problems);
-    warnings.push(...music.warnings);
-  }
+  if (quiz) problems.push(...checkMusic(quiz));
   for (const line of warnings) stderr.write(`${line}\n`);
   if (!quiz) return { problems, warnings };
 

@@ -1,13 +1,17 @@
 // A quiz's source folder: quiz.csv (the places, see sheet.mjs), the pictures it names and an
 // optional quiz.toml. Reads and checks everything that can be checked without decoding a
 // picture, and returns the quiz with every problem and warning, each as "file:line: text".
-import { existsSync, readFileSync, statSync } from 'node:fs';
-import { isAbsolute, join, resolve } from 'node:path';
+// Only files inside the folder are read (source-files.mjs).
+import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { parse as parseToml } from 'smol-toml';
 import { noteLayout } from './album-pictures.mjs';
+import { hasControlCharacters, visible } from './control-characters.mjs';
 import { authorCreditLines, creditLinesFit, titleFits } from './fixed-pictures.mjs';
 import { NOTE_COLUMNS, readSheet, SHEET_NAME } from './sheet.mjs';
 import { charactersWithoutShiftJis, gameTextWidth, shiftJisBytes } from './shift-jis.mjs';
+import { MUSIC } from './sound.mjs';
+import { realFolder, sourceEntry } from './source-files.mjs';
 
 export const SETTINGS_NAME = 'quiz.toml';
 export const DEFAULT_TITLE = 'Vorn Quiz';
@@ -63,6 +67,12 @@ class Findings {
   }
 }
 
+function controlProblem(what, text) {
+  const count = [...text].filter(hasControlCharacters).length;
+  const held = count === 1 ? 'a control character' : 'control characters';
+  return `the ${what} "${visible(text)}" holds ${held}, which the game cannot show`;
+}
+
 // A text that goes into the game's files: commas become "，" (the files cannot hold them),
 // and it must have a Shift-JIS form of at most 255 bytes on one line.
 function gameText(what, raw, line, findings) {
@@ -77,6 +87,10 @@ function gameText(what, raw, line, findings) {
   }
   if (/[\r\n]/.test(text)) {
     findings.problem(SHEET_NAME, line, `the ${what} "${text}" runs over more than one line`);
+    return null;
+  }
+  if (hasControlCharacters(text)) {
+    findings.problem(SHEET_NAME, line, controlProblem(what, text));
     return null;
   }
   const missing = charactersWithoutShiftJis(text);
@@ -100,21 +114,15 @@ function gameText(what, raw, line, findings) {
   return text;
 }
 
-// A picture named in the sheet: a file inside or beside the folder, relative to it.
-function picturePath(folder, what, value, line, findings) {
-  if (isAbsolute(value)) {
-    findings.problem(SHEET_NAME, line, `the ${what} "${value}" is not relative to the quiz folder`);
-    return null;
-  }
-  const path = resolve(folder, value);
-  if (!existsSync(path) || !statSync(path).isFile()) {
-    findings.problem(SHEET_NAME, line, `the ${what} "${value}" does not exist`);
-    return null;
-  }
-  return path;
+// A file that the source names, relative to the folder (root, with its links followed) and
+// inside it: its path with the links followed, or null and a problem of file and line.
+function sourceFile(root, what, value, [file, line], findings, wanted = 'file') {
+  const { path, problem } = sourceEntry(root, value, wanted);
+  if (problem) findings.problem(file, line, `the ${what} "${visible(value)}" ${problem}`);
+  return path ?? null;
 }
 
-function readPlace(folder, { line, values }, stages, findings) {
+function readPlace(root, { line, values }, stages, findings) {
   const stageNumber = /^\d+$/.test(values.stage ?? '') ? Number(values.stage) : NaN;
   const stage = stages.find((s) => s.stage === stageNumber);
   if (!stage) {
@@ -122,7 +130,7 @@ function readPlace(folder, { line, values }, stages, findings) {
     findings.problem(
       SHEET_NAME,
       line,
-      `the stage "${values.stage ?? ''}" is not ${numbers.slice(0, -1).join(', ')} or ${numbers.at(-1)}`,
+      `the stage "${visible(values.stage ?? '')}" is not ${numbers.slice(0, -1).join(', ')} or ${numbers.at(-1)}`,
     );
   }
   let name = null;
@@ -158,9 +166,9 @@ function readPlace(folder, { line, values }, stages, findings) {
   }
   let photo = null;
   if (!values.photo) findings.problem(SHEET_NAME, line, 'no photo is given');
-  else photo = picturePath(folder, 'photo', values.photo, line, findings);
+  else photo = sourceFile(root, 'photo', values.photo, [SHEET_NAME, line], findings);
   const optional = (column) =>
-    values[column] ? picturePath(folder, column, values[column], line, findings) : null;
+    values[column] ? sourceFile(root, column, values[column], [SHEET_NAME, line], findings) : null;
   return {
     line,
     stage: stage?.stage ?? null,
@@ -176,11 +184,13 @@ function readPlace(folder, { line, values }, stages, findings) {
 }
 
 // Gives each place its question id: the places of a stage in the order of the sheet, from
-// the stage's first id on. A stage must have exactly as many places as it asks questions.
+// the stage's first id on. A stage must have exactly as many places as it asks questions;
+// those past its count get no id, since the ids after it belong to the next stage (or to
+// nothing, after the last).
 function numberPlaces(places, stages, findings) {
   for (const stage of stages) {
     const own = places.filter((p) => p.stage === stage.stage);
-    own.forEach((place, i) => {
+    own.slice(0, stage.count).forEach((place, i) => {
       place.id = stage.firstId + i;
     });
     if (own.length === stage.count) continue;
@@ -206,10 +216,14 @@ function numberPlaces(places, stages, findings) {
   }
 }
 
-function readSettings(folder, findings) {
+function readSettings(root, findings) {
   const settings = {};
-  const path = join(folder, SETTINGS_NAME);
-  if (!existsSync(path)) return settings;
+  const { path, problem } = sourceEntry(root, SETTINGS_NAME);
+  if (problem === 'does not exist') return settings;
+  if (problem) {
+    findings.problem(SETTINGS_NAME, 0, problem);
+    return settings;
+  }
   let parsed;
   try {
     parsed = parseToml(readFileSync(path, 'utf8'));
@@ -232,6 +246,10 @@ function readSettings(folder, findings) {
       !(Array.isArray(value) && value.every((item) => typeof item === 'string'))
     ) {
       findings.problem(SETTINGS_NAME, 0, `${key} must be a list of texts: ${key} = ["…", "…"]`);
+    } else if ([value].flat().some(hasControlCharacters)) {
+      for (const text of [value].flat().filter(hasControlCharacters)) {
+        findings.problem(SETTINGS_NAME, 0, controlProblem(key, text));
+      }
     } else {
       settings[key] = value;
     }
@@ -239,24 +257,34 @@ function readSettings(folder, findings) {
   return settings;
 }
 
-function settingsPaths(folder, settings, stages, findings) {
-  const paths = { music: null, background: null, stagePictures: [] };
+// The author's music: the folder, and each loop of the game's that it holds. A loop it lacks
+// is a warning (the tool's own plays); one that cannot be read is a problem.
+function musicPaths(root, folder, findings) {
+  const music = sourceFile(root, 'music folder', folder, [SETTINGS_NAME, 0], findings, 'folder');
+  const loops = {};
+  if (!music) return { music, loops };
+  for (const name of Object.keys(MUSIC)) {
+    const { path, problem } = sourceEntry(root, join(folder, name));
+    if (path) {
+      loops[name] = path;
+    } else if (problem === 'does not exist') {
+      findings.warning(SETTINGS_NAME, 0, `the music folder has no ${name}: the tool's own plays`);
+    } else {
+      findings.problem(SETTINGS_NAME, 0, `the music "${visible(join(folder, name))}" ${problem}`);
+    }
+  }
+  return { music, loops };
+}
+
+function settingsPaths(root, settings, stages, findings) {
+  const paths = { music: null, musicLoops: {}, background: null, stagePictures: [] };
+  const named = (what, value) => sourceFile(root, what, value, [SETTINGS_NAME, 0], findings);
   if (settings.music) {
-    const music = resolve(folder, settings.music);
-    if (!existsSync(music) || !statSync(music).isDirectory()) {
-      findings.problem(SETTINGS_NAME, 0, `the music folder "${settings.music}" does not exist`);
-    } else {
-      paths.music = music;
-    }
+    const { music, loops } = musicPaths(root, settings.music, findings);
+    paths.music = music;
+    paths.musicLoops = loops;
   }
-  if (settings.background) {
-    const background = resolve(folder, settings.background);
-    if (!existsSync(background)) {
-      findings.problem(SETTINGS_NAME, 0, `the background "${settings.background}" does not exist`);
-    } else {
-      paths.background = background;
-    }
-  }
+  if (settings.background) paths.background = named('background', settings.background);
   if (settings.stage_pictures) {
     if (settings.stage_pictures.length !== stages.length) {
       findings.problem(
@@ -265,12 +293,7 @@ function settingsPaths(folder, settings, stages, findings) {
         `stage_pictures names ${settings.stage_pictures.length} pictures; the game has ${stages.length} stages`,
       );
     }
-    paths.stagePictures = settings.stage_pictures.map((name) => {
-      const path = resolve(folder, name);
-      if (existsSync(path)) return path;
-      findings.problem(SETTINGS_NAME, 0, `the stage picture "${name}" does not exist`);
-      return null;
-    });
+    paths.stagePictures = settings.stage_pictures.map((name) => named('stage picture', name));
   }
   if (settings.title !== undefined && !titleFits(settings.title)) {
     findings.problem(
@@ -299,17 +322,19 @@ function settingsPaths(folder, settings, stages, findings) {
 // The quiz of a source folder, checked against the game's tables (game-tables.mjs).
 export function readQuizSource(folder, tables) {
   const findings = new Findings();
-  const sheetPath = join(folder, SHEET_NAME);
-  if (!existsSync(sheetPath)) {
-    findings.problem(SHEET_NAME, 0, `not found in ${folder}`);
+  const root = realFolder(folder);
+  const found = root ? sourceEntry(root, SHEET_NAME) : { problem: 'does not exist' };
+  if (found.problem) {
+    const missing = found.problem === 'does not exist';
+    findings.problem(SHEET_NAME, 0, missing ? `not found in ${folder}` : found.problem);
     return { quiz: null, ...findings };
   }
-  const sheet = readSheet(readFileSync(sheetPath));
+  const sheet = readSheet(readFileSync(found.path));
   for (const { line, message } of sheet.problems) findings.problem(SHEET_NAME, line, message);
-  const places = sheet.rows.map((row) => readPlace(folder, row, tables.stages, findings));
+  const places = sheet.rows.map((row) => readPlace(root, row, tables.stages, findings));
   if (sheet.readable) numberPlaces(places, tables.stages, findings);
-  const settings = readSettings(folder, findings);
-  const paths = settingsPaths(folder, settings, tables.stages, findings);
+  const settings = readSettings(root, findings);
+  const paths = settingsPaths(root, settings, tables.stages, findings);
   places.sort((a, b) => (a.id ?? Infinity) - (b.id ?? Infinity));
   const quiz = {
     title: settings.title ?? DEFAULT_TITLE,
@@ -318,7 +343,9 @@ export function readQuizSource(folder, tables) {
     stageNames: settings.stages ?? [],
     ending: settings.ending ?? '',
     music: paths.music,
+    musicLoops: paths.musicLoops,
     background: paths.background,
+    backgroundName: settings.background ?? null,
     stagePictures: paths.stagePictures,
     stagePictureNames: settings.stage_pictures ?? [],
     encoding: sheet.encoding,

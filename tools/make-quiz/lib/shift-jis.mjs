@@ -41,15 +41,27 @@ export function gameTextWidth(text, size) {
   return width;
 }
 
+const STRICT_UTF8 = new TextDecoder('utf-8', { fatal: true });
+
+function isUtf8(bytes) {
+  try {
+    STRICT_UTF8.decode(bytes);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 // Whether bytes are text in UTF-8 (with or without its byte order mark) or Shift-JIS, as a
-// spreadsheet saves them: 'UTF8', 'SJIS', or null for anything else.
+// spreadsheet saves them: 'UTF8', 'SJIS', or null for anything else. Whatever decodes as
+// UTF-8 is taken as UTF-8 (Japanese Shift-JIS text never does): encoding-japanese's own
+// detection calls no text with an ESC in it UTF-8, which took such a sheet for Shift-JIS.
 export function sheetEncoding(bytes) {
   if (bytes.length >= 3 && bytes[0] === 0xef && bytes[1] === 0xbb && bytes[2] === 0xbf) {
     return 'UTF8';
   }
-  const found = Encoding.detect(bytes, ['ASCII', 'UTF8', 'SJIS']);
-  if (found === 'ASCII' || found === 'UTF8') return 'UTF8';
-  return found === 'SJIS' ? 'SJIS' : null;
+  if (isUtf8(bytes)) return 'UTF8';
+  return Encoding.detect(bytes, ['SJIS']) === 'SJIS' ? 'SJIS' : null;
 }
 
 // The text of a sheet's bytes in the encoding sheetEncoding found, without a byte order mark.

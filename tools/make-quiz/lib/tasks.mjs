@@ -3,16 +3,11 @@
 // other, except the stage buttons and the movie, which show the photographs and so run after
 // them; which thread runs a task, and when, changes nothing in what it writes. A task that
 // finds a fault in the author's files returns { problem } instead of failing.
-import { copyFileSync, existsSync, readFileSync, writeFileSync } from 'node:fs';
+import { copyFileSync, readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { mapCardSvg, photoFrameSvg, slotFrameSvg, stickyNoteSvg } from './album-pictures.mjs';
 import { MAP_WINDOW } from './album-pictures.mjs';
-import {
-  fittedMap,
-  writeBackground,
-  writeScreenPhoto,
-  writeStageIcon,
-} from './author-pictures.mjs';
+import { fittedMap, screenPhoto, writeBackground, writeStageIcon } from './author-pictures.mjs';
 import { fixedPictures } from './fixed-pictures.mjs';
 import { photoFiles } from './game-tables.mjs';
 import { writeEndingMovie } from './movie.mjs';
@@ -26,13 +21,14 @@ export const musicPath = (name) => `DATA/SOUND/BGM/${name}`;
 const stageIconPath = (scratch, index) => join(scratch, `stage-icon-${index + 1}.png`);
 
 const placeOf = (quiz, id) => quiz.places.find((p) => p.id === id);
+const placeAt = (quiz, line) => quiz.places.find((p) => p.line === line);
+
+// Whether the place goes into the game: it has a question id and a name. The pictures of any
+// other place are only decoded, to find what is wrong with them.
+export const placeMade = (place) => Boolean(place.id && place.name);
 
 // The author's loop of this name in the quiz's music folder, or null.
-export function authorMusic(quiz, name) {
-  if (!quiz.music) return null;
-  const path = join(quiz.music, name);
-  return existsSync(path) ? path : null;
-}
+export const authorMusic = (quiz, name) => quiz.musicLoops[name] ?? null;
 
 async function authorPicture(what, source, make) {
   try {
@@ -44,30 +40,35 @@ async function authorPicture(what, source, make) {
 }
 
 const TASKS = {
-  photo: ({ id }, { root, tables, quiz }) => {
-    const place = placeOf(quiz, id);
-    return authorPicture('photo', place.photoName, () =>
-      writeScreenPhoto(place.photo, join(root, photoFiles(tables, id).photo)),
-    );
+  photo: ({ line }, { root, tables, quiz }) => {
+    const place = placeAt(quiz, line);
+    return authorPicture('photo', place.photoName, async () => {
+      const jpeg = await screenPhoto(place.photo);
+      if (placeMade(place)) writeFileSync(join(root, photoFiles(tables, place.id).photo), jpeg);
+    });
   },
-  choice: ({ id }, { root, quiz }) => {
-    const place = placeOf(quiz, id);
-    return authorPicture('choice', place.choiceName, () =>
-      writeScreenPhoto(place.choice, join(root, choicePath(id))),
-    );
+  choice: ({ line }, { root, quiz }) => {
+    const place = placeAt(quiz, line);
+    return authorPicture('choice', place.choiceName, async () => {
+      const jpeg = await screenPhoto(place.choice);
+      if (placeMade(place)) writeFileSync(join(root, choicePath(place.id)), jpeg);
+    });
   },
-  map: ({ id }, { root, tables, quiz }) => {
-    const place = placeOf(quiz, id);
-    const target = join(root, photoFiles(tables, id).map);
+  map: ({ line }, { root, tables, quiz }) => {
+    const place = placeAt(quiz, line);
     return authorPicture('map', place.mapName, async () => {
       const map = place.map
         ? await fittedMap(place.map, MAP_WINDOW.width, MAP_WINDOW.height)
         : null;
-      writeFileSync(target, renderPng(mapCardSvg(place, map)));
+      if (!placeMade(place)) return;
+      writeFileSync(
+        join(root, photoFiles(tables, place.id).map),
+        renderPng(mapCardSvg(place, map)),
+      );
     });
   },
   background: (_, { root, quiz }) =>
-    authorPicture('background', quiz.background, () =>
+    authorPicture('background', quiz.backgroundName, () =>
       writeBackground(quiz.background, join(root, BACKGROUND_PATH)),
     ),
   album: ({ id }, { root, tables, quiz }) => {

@@ -62,6 +62,21 @@ export function sheetText(lines = sheetLines()) {
   return [SHEET_HEADER, ...lines].join('\r\n') + '\r\n';
 }
 
+// The sheet with row n (1-80, on line n + 1) changed by edit(fields) -> fields; fields are
+// the header's columns. The quoted comma in note2 of every seventh row splits it in two, so
+// set(column, value) on those rows reaches only the columns up to note1.
+export function editRows(edits) {
+  return sheetLines().map((line, i) => {
+    const edit = edits[i + 1];
+    return edit ? edit(line.split(',')).join(',') : line;
+  });
+}
+export const set = (column, value) => (fields) => {
+  const copy = [...fields];
+  copy[SHEET_HEADER.split(',').indexOf(column)] = value;
+  return copy;
+};
+
 export const SETTINGS = [
   'title = "くだものとやさいのクイズ"',
   'subtitle = "テストの庭"',

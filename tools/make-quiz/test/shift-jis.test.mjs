@@ -84,6 +84,8 @@ test('a sheet is UTF-8 with or without its mark, Shift-JIS, or neither', () => {
     ['UTF-8 with a byte order mark', Buffer.from(`\uFEFF${text}`, 'utf8'), 'UTF8', text],
     ['ASCII', Buffer.from(ascii), 'UTF8', ascii],
     ['Shift-JIS', shiftJisBytes(text), 'SJIS', text],
+    // ISO-2022-JP starts with an ESC; a sheet with one is still UTF-8 (and its line an error).
+    ['UTF-8 with an ESC', Buffer.from(`${text}1,\u001b[1m\n`), 'UTF8', `${text}1,\u001b[1m\n`],
     ['UTF-16', Buffer.from(`\uFEFF${text}`, 'utf16le'), null, null],
   ];
   for (const [what, bytes, encoding, decoded] of cases) {

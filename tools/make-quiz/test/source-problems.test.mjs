@@ -2,13 +2,22 @@
 // as "file:line: what is wrong", found without decoding a picture. Each case starts from the
 // good 80-place sheet of fixture-source.mjs and changes a few of its rows.
 import assert from 'node:assert/strict';
-import { mkdtempSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
+import { cpSync, mkdtempSync, realpathSync, rmSync, symlinkSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { basename, join } from 'node:path';
 import { after, before, test } from 'node:test';
 import { readQuizSource } from '../lib/quiz-source.mjs';
 import { shiftJisBytes } from '../lib/shift-jis.mjs';
-import { makeSourceFolder, placeName, SETTINGS, sheetLines, sheetText } from './fixture-source.mjs';
+import {
+  editRows,
+  makeSourceFolder,
+  placeName,
+  set,
+  SETTINGS,
+  SHEET_HEADER,
+  sheetLines,
+  sheetText,
+} from './fixture-source.mjs';
 import { TABLES } from './game-tables-here.mjs';
 
 let shared;
@@ -23,32 +32,18 @@ after(() => {
   for (const folder of [shared, ...folders]) rmSync(folder, { recursive: true, force: true });
 });
 
-// A folder with the shared pictures and this sheet (bytes or text) and settings.
+// A folder with copies of the shared pictures (a link to them would lead out of the folder)
+// and this sheet (bytes or text) and settings.
 function folderWith(sheet, settings = SETTINGS) {
   const folder = mkdtempSync(join(tmpdir(), 'vorn-source-case-'));
   folders.push(folder);
   for (const sub of ['photos', 'maps', 'choices', 'music']) {
-    symlinkSync(join(shared, sub), join(folder, sub));
+    cpSync(join(shared, sub), join(folder, sub), { recursive: true });
   }
   writeFileSync(join(folder, 'quiz.csv'), sheet);
   if (settings !== null) writeFileSync(join(folder, 'quiz.toml'), settings);
   return folder;
 }
-
-// The sheet with row n (1-80, on line n + 1) changed by edit(fields) -> fields; fields are
-// name, stage, photo, note1, note2, map, choice.
-function editRows(edits) {
-  return sheetLines().map((line, i) => {
-    const edit = edits[i + 1];
-    return edit ? edit(line.split(',')).join(',') : line;
-  });
-}
-const set = (column, value) => (fields) => {
-  const columns = ['name', 'stage', 'photo', 'note1', 'note2', 'map', 'choice'];
-  const copy = [...fields];
-  copy[columns.indexOf(column)] = value;
-  return copy;
-};
 
 const WIDE = 'あ'.repeat(23); // 23 x 28 = 644 pixels
 // The game's font is monospaced: a narrow letter takes half the size like any other
@@ -56,6 +51,13 @@ const WIDE = 'あ'.repeat(23); // 23 x 28 = 644 pixels
 const NARROW_WIDE = 'i'.repeat(46);
 const LONG = 'い'.repeat(128); // 256 bytes
 const MANY_LINES = 'う'.repeat(100); // 14 + 6 x 13 + 8 characters: 8 lines at 14 pixels
+
+// Two rows with a problem each, to see which line they are told on.
+const LINE_END_EDITS = editRows({ 4: set('photo', 'photos/none.jpg'), 69: set('name', '') });
+const LINE_END_PROBLEMS = [
+  'quiz.csv:5: the photo "photos/none.jpg" does not exist',
+  'quiz.csv:70: the name is empty',
+];
 
 const CASES = [
   {
@@ -167,6 +169,47 @@ const CASES = [
     problems: ['quiz.csv:80: a quoted field is never closed: a " is missing'],
   },
   {
+    name: 'quotes inside a field, where a spreadsheet would have doubled them',
+    sheet: sheetText(editRows({ 9: set('note1', 'a "b" c') })),
+    problems: [
+      'quiz.csv:10: a " stands inside a field that is not in quotes: put the field in quotes and write the " as ""',
+    ],
+  },
+  {
+    name: 'a quoted field that goes on after its closing quote',
+    sheet: sheetText(editRows({ 10: set('note1', '"a" b') })),
+    problems: [
+      'quiz.csv:11: a quoted field goes on after its closing ": put all of the field in quotes and write a " inside it as ""',
+    ],
+  },
+  // Rows are numbered as a spreadsheet shows them, whatever the line ends.
+  {
+    name: 'lone CR line ends, as "CSV (Macintosh)" saves them',
+    sheet: [SHEET_HEADER, ...LINE_END_EDITS].join('\r') + '\r',
+    problems: LINE_END_PROBLEMS,
+  },
+  {
+    name: 'CR, LF and CR LF line ends mixed in one sheet',
+    sheet: LINE_END_EDITS.reduce(
+      (text, line, i) => `${text}${line}${['\r', '\n', '\r\n'][i % 3]}`,
+      `${SHEET_HEADER}\r\n`,
+    ),
+    problems: LINE_END_PROBLEMS,
+  },
+  {
+    name: 'a blank row counts as a row, a line break inside quotes does not',
+    sheet: sheetText(
+      editRows({
+        30: set('note1', '"二行の\nメモ"'),
+        50: set('photo', 'photos/none.jpg'),
+      }).toSpliced(10, 0, ''),
+    ),
+    problems: [
+      'quiz.csv:32: the note1 "二行の\nメモ" runs over more than one line',
+      'quiz.csv:52: the photo "photos/none.jpg" does not exist',
+    ],
+  },
+  {
     name: 'a sheet in UTF-16, as some programs save "Unicode text"',
     sheet: Buffer.concat([Buffer.from([0xff, 0xfe]), Buffer.from(sheetText(), 'utf16le')]),
     problems: [
@@ -256,9 +299,17 @@ test('a comma in a name or a note is written as "，", with a warning', () => {
       'quiz.csv:5: warning: the comma in the name "もも, 白" is written as "，": the game\'s files cannot hold a comma',
     ),
   );
-  // The fixture's notes on every seventh row hold a comma too.
+  // The fixture's notes on every seventh row hold a comma too; its music folder has two of
+  // the four loops.
   assert.equal(quiz.places[6].notes[1], 'となり：1番， 2番');
-  assert.equal(warnings.length, 1 + 11);
+  const [commas, others] = [true, false].map((comma) =>
+    warnings.filter((line) => line.includes('the comma') === comma),
+  );
+  assert.equal(commas.length, 1 + 11);
+  assert.deepEqual(others, [
+    "quiz.toml: warning: the music folder has no stage.ogg: the tool's own plays",
+    "quiz.toml: warning: the music folder has no album.ogg: the tool's own plays",
+  ]);
 });
 
 test('the same sheet in UTF-8 and in Shift-JIS reads as the same quiz', () => {
@@ -273,4 +324,30 @@ test('the same sheet in UTF-8 and in Shift-JIS reads as the same quiz', () => {
     }));
   assert.deepEqual(strip(sjis), strip(utf8));
   assert.deepEqual(sjis.problems, []);
+});
+
+test('links and ".." that stay inside the folder lead to the file they name', () => {
+  // The folder itself is reached through a link too; ".." goes where the system takes it,
+  // from the folder the link leads to.
+  const folder = folderWith(sheetText());
+  const link = `${folder}-link`;
+  folders.push(link);
+  symlinkSync(folder, link);
+  symlinkSync('p1.jpg', join(folder, 'photos', 'alias.jpg'));
+  symlinkSync(join(link, 'photos'), join(folder, 'pictures'));
+  const rows = {
+    2: set('photo', 'photos/alias.jpg'),
+    3: set('photo', 'pictures/p3.jpg'),
+    4: set('photo', 'maps/../photos/p5.jpg'),
+    5: set('photo', `../${basename(folder)}/photos/p6.jpg`),
+  };
+  writeFileSync(join(folder, 'quiz.csv'), sheetText(editRows(rows)));
+  const { quiz, problems } = readQuizSource(link, TABLES);
+  assert.deepEqual(problems, []);
+  assert.deepEqual(
+    quiz.places.slice(1, 5).map((p) => p.photo),
+    ['p1.jpg', 'p3.jpg', 'p5.jpg', 'p6.jpg'].map((name) =>
+      realpathSync(join(folder, 'photos', name)),
+    ),
+  );
 });
