@@ -2,8 +2,9 @@
 # whose C++ runtime has std::thread).
 #   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake [-DVORN_WINDOWS_DEPS_PREFIX=DIR] ...
 # Libraries are found in DIR, the prefix scripts/build-windows-deps fills (by default the
-# build it made last in $VORN_WINDOWS_DEPS, or else in build/windows-deps of this
-# checkout), and in mingw-w64's own folder; never among the machine's Linux libraries.
+# build it made last in $VORN_WINDOWS_DEPS, or else in the user's cache,
+# ${XDG_CACHE_HOME:-~/.cache}/vorn-quiz/windows-deps), and in mingw-w64's own folder; never
+# among the machine's Linux libraries.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -14,9 +15,10 @@ set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 if(NOT VORN_WINDOWS_DEPS_PREFIX)
   if(DEFINED ENV{VORN_WINDOWS_DEPS} AND NOT "$ENV{VORN_WINDOWS_DEPS}" STREQUAL "")
     set(_vorn_prefix "$ENV{VORN_WINDOWS_DEPS}/current/prefix")
+  elseif(DEFINED ENV{XDG_CACHE_HOME} AND NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+    set(_vorn_prefix "$ENV{XDG_CACHE_HOME}/vorn-quiz/windows-deps/current/prefix")
   else()
-    get_filename_component(_vorn_prefix
-                           "${CMAKE_CURRENT_LIST_DIR}/../build/windows-deps/current/prefix" ABSOLUTE)
+    set(_vorn_prefix "$ENV{HOME}/.cache/vorn-quiz/windows-deps/current/prefix")
   endif()
   # Kept in the cache: a later re-run of CMake by the build sees no environment of the first.
   set(VORN_WINDOWS_DEPS_PREFIX "${_vorn_prefix}" CACHE PATH

@@ -5,7 +5,8 @@
 #     FFmpeg: from the Debian source packages scripts/build-windows-deps built them from (in
 #     its cache's sources/, at the versions of the manifest.txt beside the prefix), with each
 #     package's debian/copyright, which lists the code it bundles;
-#   - the IPA font: from Debian's fonts-ipafont-gothic;
+#   - the IPA font: from Debian's fonts-ipafont-gothic; Inconsolata, which the game carries
+#     inside it: from Debian's fonts-inconsolata;
 #   - libwinpthread-1.dll and the C runtime start-up code: mingw-w64's copyright, and GCC's
 #     runtime library exception, from Debian's mingw-w64 packages;
 #   - the map data of the demo content, and the notes above: this folder's licenses/.
@@ -213,6 +214,15 @@ if(IPAFONT_DEBIAN_VERSION STREQUAL "")
   set(IPAFONT_DEBIAN_VERSION "(version unknown)")
 endif()
 _note(ipafont.txt IPAfont/README.txt)
+
+# --- Inconsolata, built into vorn-quiz.exe (the kit's font where no Japanese font is found):
+# Debian's copyright file, which holds its copyright notice and the SIL Open Font License.
+_take(/usr/share/doc/fonts-inconsolata/copyright Inconsolata/debian-copyright.txt)
+execute_process(COMMAND dpkg-query -W -f=\${Version} fonts-inconsolata
+                OUTPUT_VARIABLE INCONSOLATA_DEBIAN_VERSION ERROR_QUIET)
+if(INCONSOLATA_DEBIAN_VERSION STREQUAL "")
+  set(INCONSOLATA_DEBIAN_VERSION "(version unknown)")
+endif()
 
 # --- mingw-w64 (libwinpthread-1.dll, the start-up code linked into the game) and GCC's runtime.
 _take(/usr/share/doc/mingw-w64-x86-64-dev/copyright mingw-w64/copyright.txt)

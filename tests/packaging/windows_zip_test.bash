@@ -16,8 +16,17 @@ if [ ! -f "$zip" ]; then
   exit 2
 fi
 objdump=x86_64-w64-mingw32-objdump
-if ! command -v "$objdump" >/dev/null; then
-  echo "$objdump is missing: scripts/install-deps windows installs it" >&2
+for tool in "$objdump" wrestool icotool; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "$tool is missing: scripts/install-deps windows installs it" >&2
+    exit 2
+  fi
+done
+# The version the executable must carry: the CMake project's.
+version="$(sed -n 's/^project(VornQuiz VERSION \([0-9.]*\).*/\1/p' \
+  "$(dirname "$0")/../../CMakeLists.txt")"
+if [ -z "$version" ]; then
+  echo "no project version in CMakeLists.txt" >&2
   exit 2
 fi
 if [ $# -eq 2 ]; then
@@ -82,6 +91,31 @@ check "vorn-quiz.exe is a 64-bit Windows program" \
   grep -q "file format pei-x86-64" <("$objdump" -f "$game/vorn-quiz.exe" 2>&1)
 check "vorn-quiz.exe opens no console window (GUI subsystem)" \
   grep -qE "^Subsystem[[:space:]]+00000002" <("$objdump" -p "$game/vorn-quiz.exe" 2>&1)
+# Its icon (every size Explorer and the taskbar ask for), its version, and no debug sections.
+icon_sizes() {
+  # (icotool cannot read a PNG-compressed size from a pipe.)
+  wrestool -x --type=group_icon -o "$work/icon.ico" "$game/vorn-quiz.exe" 2>/dev/null &&
+    icotool -l "$work/icon.ico" 2>/dev/null |
+    sed -n 's/.*--width=\([0-9]*\) --height=\1 .*/\1/p' | sort -n | paste -sd ' '
+}
+sizes="$(icon_sizes)"
+check "vorn-quiz.exe has the game's icon in 16, 24, 32, 48 and 256 pixels (found: ${sizes:-none})" \
+  [ "$sizes" = "16 24 32 48 256" ]
+# The version resource's texts (UTF-16), each name followed by its value.
+version_names_the_game() {
+  local texts
+  texts="|$(wrestool -x --raw --type=version "$game/vorn-quiz.exe" 2>/dev/null |
+    strings -el | tr '\n' '|')"
+  grep -qF "|FileVersion|$version|" <<<"$texts" &&
+    grep -qF "|ProductVersion|$version|" <<<"$texts" &&
+    grep -qF "|ProductName|Vorn Quiz|" <<<"$texts"
+}
+check "vorn-quiz.exe's version resource names Vorn Quiz $version" version_names_the_game
+debug_sections="$("$objdump" -h "$game/vorn-quiz.exe" | awk '$2 ~ /^\.debug/ { print $2 }' |
+  paste -sd ' ')"
+check "vorn-quiz.exe has no debug sections${debug_sections:+ (found: $debug_sections)}" \
+  [ -z "$debug_sections" ]
+
 one_match() { # one_match PATTERN: exactly one DLL of that name pattern in the folder
   local matches
   matches=$(find "$game" -maxdepth 1 -name "$1" -size +0 | wc -l)
@@ -145,13 +179,15 @@ for file in README.txt map-data.txt \
   SDL2_mixer/LICENSE.txt SDL2_mixer/stb_vorbis-LICENSE.txt SDL2_ttf/LICENSE.txt \
   FreeType/FTL.TXT FFmpeg/COPYING.LGPLv2.1.txt FFmpeg/SOURCE.txt \
   IPAfont/IPA_Font_License_Agreement_v1.0.txt mingw-w64/copyright.txt \
-  GCC/README.txt GCC/gcc-runtime-library-exception.txt; do
+  GCC/README.txt GCC/gcc-runtime-library-exception.txt Inconsolata/debian-copyright.txt; do
   check "licenses/$file is there" non_empty_file "$game/licenses/$file"
 done
 for package in SDL2 SDL2_image SDL2_mixer SDL2_ttf FreeType FFmpeg; do
   check "licenses/$package/debian-copyright.txt is there" \
     non_empty_file "$game/licenses/$package/debian-copyright.txt"
 done
+check "the licence of the font built into vorn-quiz.exe, Inconsolata, is its Open Font License" \
+  grep -qF "SIL OPEN FONT LICENSE" "$game/licenses/Inconsolata/debian-copyright.txt"
 check "FFmpeg's note names the Debian version to fetch the source of" \
   grep -qE "apt-get source ffmpeg=[0-9]+:[0-9.]+-" "$game/licenses/FFmpeg/SOURCE.txt"
 lgpl_configuration() {
@@ -162,19 +198,32 @@ check "FFmpeg's note holds its configure line, without GPL parts" \
 unfilled="$(grep -rlE "@[A-Z_]+@" "$game/licenses" || true)"
 check "no @VARIABLE@ left unfilled in the notes${unfilled:+ (in: $unfilled)}" [ -z "$unfilled" ]
 
-# --- The read-mes: UTF-8 with Windows line ends, saying how to start and where the save is.
+# --- The read-mes: UTF-8 with a byte order mark (both hold Japanese) and Windows line ends,
+# saying how to start, which Windows, the full-screen key, where the save is, what a save
+# error means and what to do about it; the English one that the game is in Japanese, how to
+# play and what its buttons say.
 crlf_utf8_text() {
   non_empty_file "$1" &&
+    [ "$(head -c 3 "$1" | od -An -tx1 | tr -d ' ')" = "efbbbf" ] &&
     iconv -f UTF-8 -t UTF-8 "$1" >/dev/null 2>&1 &&
     ! LC_ALL=C grep -qv $'\r$' "$1" &&
     [ "$(tail -c 2 "$1" | od -An -tx1 | tr -d ' ')" = "0d0a" ]
 }
 for readme in README.txt お読みください.txt; do
-  check "$readme is UTF-8 with Windows line ends" crlf_utf8_text "$game/$readme"
-  for words in 'vorn-quiz.exe' 'DATA\SAVE\Save.dat' 'licenses'; do
+  check "$readme is UTF-8 with a byte order mark and Windows line ends" \
+    crlf_utf8_text "$game/$readme"
+  for words in 'vorn-quiz.exe' 'DATA\SAVE\Save.dat' 'licenses' '64' 'Windows Vista' 'Wine 8' \
+    'Alt+Enter' 'セーブエラー' 'Program Files' 'fonts\ipag.ttf'; do
     check "$readme names $words" grep -qF "$words" "$game/$readme"
   done
 done
+check "README.txt says that the game is in Japanese" \
+  grep -qF "The game is all in Japanese" "$game/README.txt"
+for words in 'How to play' 'はどれでしょう' 'スタート' 'アルバム' 'クレジット' 'おわる' 'タイトルへ' \
+  'ロック中' 'まだ見つけていない写真' 'Read-only'; do
+  check "README.txt names $words" grep -qF "$words" "$game/README.txt"
+done
+check "お読みください.txt names 読み取り専用" grep -qF "読み取り専用" "$game/お読みください.txt"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed for $zip"

@@ -1,6 +1,6 @@
-// What the kit tells the player at start: no DATA folder (on stderr and on screen), no sound
-// (on stderr, without the sound library's own chatter), and how its lines are wrapped for
-// the on-screen console.
+// What the kit tells the player at start: no DATA folder and no Japanese font (on stderr and
+// on screen), no sound (on stderr, without the sound library's own chatter), and how its lines
+// are wrapped for the on-screen console.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -9,9 +9,11 @@
 
 #include "platform/sdl/session/kit_notices.h"
 #include "platform/sdl/text/cp932.h"
+#include "platform/sdl/text/font_locator.h"
 #include "platform/sdl/window/display_driver.h"
 #include "second_copy.h"
 #include "support/build_path.h"
+#include "support/latin_font_config.h"
 #include "support/temp_work_dir.h"
 
 namespace {
@@ -149,6 +151,19 @@ TEST(StartNotices, NoSoundIsOneLineWithoutTheSoundLibrarysOwnMessages) {
   EXPECT_EQ(run.err, sdl_kit::NoSoundNotice(caption) + "\n");
 }
 
+// fontconfig, told of a Latin font alone: the kit finds no Japanese one (and takes no other).
+TEST(StartNotices, WithoutAJapaneseFontItIsSaidWhereItWasLookedFor) {
+  TempWorkDir withData;
+  const std::string caption = NoticeCaption();
+  const KitProbeRun run =
+      RunKitProbe(caption, withData.Path(), {LatinOnlyFontconfig(withData.Path())});
+  EXPECT_EQ(run.exitCode, 0) << "the game goes on without its font";
+  const std::string line = sdl_kit::MissingFontNotice(caption, sdl_kit::DefaultFontSearchReport());
+  EXPECT_EQ(run.err, line + "\n");
+  EXPECT_NE(line.find("fonts-ipafont-gothic"), std::string::npos) << "what to install";
+  EXPECT_TRUE(ShowsWrapped(run.out, sdl_kit::Utf8ToCp932(line), 80));
+}
+
 TEST(StartNotices, TheLinesSayWhatHappened) {
   EXPECT_EQ(sdl_kit::AlreadyRunningNotice("Vorn Quiz", true),
             "Vorn Quiz is already running: its window was asked to come to the front. Only one "
@@ -159,6 +174,9 @@ TEST(StartNotices, TheLinesSayWhatHappened) {
   EXPECT_EQ(sdl_kit::MissingDataNotice("Vorn Quiz", "/home/a", ""),
             "Vorn Quiz: no DATA folder in the working folder (/home/a) nor in the executable's "
             "folder (unknown), so there is nothing to show.");
+  EXPECT_EQ(sdl_kit::MissingFontNotice("Vorn Quiz", "Looked here."),
+            "Vorn Quiz: no Japanese font, so the game's Japanese text cannot be shown: Looked "
+            "here.");
 }
 
 struct DriverCase {

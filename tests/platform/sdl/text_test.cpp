@@ -1,16 +1,21 @@
 // Japanese text on the real kit: CP932 conversion, the font, two-colour glyphs, widths, the
-// edge, the debug console and the cache of rendered lines.
+// edge, the debug console and the cache of rendered lines; and, without a Japanese font, the
+// kit's built-in font and what it says.
 #include "platform/sdl/text/text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 
+#include "platform/common/debug_console.h"
 #include "platform/kit.h"
+#include "platform/sdl/session/kit_notices.h"
 #include "platform/sdl/text/cp932.h"
 #include "platform/sdl/text/debug_console_view.h"
 #include "platform/sdl/text/font_locator.h"
@@ -222,10 +227,103 @@ TEST_F(Text, DebugConsoleRowsAreDrawnAtTheTopLeft) {
   EXPECT_TRUE(hasWhite(16));
   EXPECT_FALSE(hasWhite(32));
   // The black edge shows where the console stands over a bright picture.
-  test_media::WriteJpeg("white.jpg", 640, 480, Rgba{255, 255, 255});
-  DrawImage(0, 0, LoadImageFile("white.jpg", 0), 0);
+  test_media::WriteJpeg("DATA/white.jpg", 640, 480, Rgba{255, 255, 255});
+  DrawImage(0, 0, LoadImageFile("DATA/white.jpg", 0), 0);
   sdl_kit::DrawDebugConsole();
   EXPECT_EQ(ColorsIn(0, 0, 200, 16).count({0, 0, 0}), 1u);
+}
+
+TEST_F(Text, WithTheJapaneseFontTheKitSaysNothing) {
+  EXPECT_EQ(kit_internal::DebugConsoleText(), "");
+}
+
+// Searches for the Japanese font that come back without one.
+std::optional<sdl_kit::FontFile> FindsNothing() {
+  return std::nullopt;
+}
+// A file that is there but is no font (a picture the test made in its working folder).
+std::optional<sdl_kit::FontFile> FindsANonFont() {
+  test_media::WriteJpeg("not-a-font.ttf", 8, 8, Rgba{255, 0, 0});
+  return sdl_kit::FontFile{"not-a-font.ttf", 0};
+}
+
+// The kit started with a search for the Japanese font of the test's own.
+class WithoutAJapaneseFont : public Text {
+ protected:
+  void StartKit(sdl_kit::DefaultFontSearch search) {
+    sdl_kit::SetDefaultFontSearch(search);
+    testing::internal::CaptureStderr();
+    RealKit::SetUp();
+    said_ = testing::internal::GetCapturedStderr();
+  }
+  void SetUp() override {}  // each test starts the kit with its own search
+  void TearDown() override {
+    RealKit::TearDown();
+    sdl_kit::SetDefaultFontSearch(nullptr);
+  }
+
+  // White (the text) and black (its edge) pixels in the console's first row.
+  std::pair<int, int> TextAndEdgeInFirstRow() {
+    int white = 0, black = 0;
+    for (const Rgba& p : ReadPixels(0, 0, 640, 16)) {
+      white += p.r == 255 && p.g == 255 && p.b == 255 ? 1 : 0;
+      black += p.r == 0 && p.g == 0 && p.b == 0 ? 1 : 0;
+    }
+    return {white, black};
+  }
+
+  std::string said_;
+};
+
+struct FontSearchCase {
+  const char* name;
+  sdl_kit::DefaultFontSearch search;
+};
+
+void PrintTo(const FontSearchCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class FontSearchFailures : public WithoutAJapaneseFont,
+                           public testing::WithParamInterface<FontSearchCase> {};
+
+TEST_P(FontSearchFailures, TheKitSaysWhereItLookedOnStderrAndOnScreen) {
+  StartKit(GetParam().search);
+  const std::string line =
+      sdl_kit::MissingFontNotice(TestCaption(), sdl_kit::DefaultFontSearchReport());
+  EXPECT_EQ(said_, line + "\n");
+  // The same words in the console's 80 columns.
+  std::string rows;
+  for (const std::string& row : sdl_kit::WrapShiftJis(sdl_kit::Utf8ToCp932(line), 80)) {
+    rows += row + "\n";
+  }
+  EXPECT_EQ(kit_internal::DebugConsoleText(), rows);
+
+  // ...drawn: over a bright picture, white text with its black edge.
+  test_media::WriteJpeg("grey.jpg", 640, 480, Rgba{128, 128, 128});
+  DrawImage(0, 0, LoadImageFile("grey.jpg", 0), 0);
+  sdl_kit::DrawDebugConsole();
+  const auto [white, black] = TextAndEdgeInFirstRow();
+  EXPECT_GT(white, 300) << "the notice's letters";
+  EXPECT_GT(black, 300) << "their edge";
+}
+
+INSTANTIATE_TEST_SUITE_P(Searches, FontSearchFailures,
+                         testing::Values(FontSearchCase{"NoFontFound", FindsNothing},
+                                         FontSearchCase{"TheFileFoundIsNoFont", FindsANonFont}),
+                         [](const testing::TestParamInfo<FontSearchCase>& info) {
+                           return info.param.name;
+                         });
+
+// The built-in font has half-width cells of 8 pixels at 16, as the console's wrapping counts.
+TEST_F(WithoutAJapaneseFont, LatinTextAndDigitsAreDrawnInTheBuiltInFont) {
+  StartKit(FindsNothing);
+  EXPECT_EQ(MeasureTextWidth("1/20", 4, 0), 4 * 8);
+  ASSERT_EQ(SetDefaultFontSize(28), 0);
+  EXPECT_EQ(MeasureTextWidth("ABC", 3, 0), 3 * 14);
+  ASSERT_EQ(DrawTextAt(10, 10, "1/20", MakeColor(255, 255, 255), 0), 0);
+  EXPECT_EQ(ColorsIn(10, 10, 4 * 14, 30),
+            (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {255, 255, 255}}));
 }
 
 }  // namespace

@@ -60,6 +60,12 @@ std::string NoSoundNotice(std::string_view gameName) {
   return std::string(gameName) + ": no sound device could be opened; the game runs without sound.";
 }
 
+std::string MissingFontNotice(std::string_view gameName, std::string_view searchReport) {
+  return std::string(gameName) +
+         ": no Japanese font, so the game's Japanese text cannot be shown: " +
+         std::string(searchReport);
+}
+
 std::string NoDisplayNotice(std::string_view gameName, const char* display) {
   const std::string where = display != nullptr && *display != '\0'
                                 ? std::string("DISPLAY is ") + display

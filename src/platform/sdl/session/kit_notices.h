@@ -16,6 +16,8 @@ std::string AlreadyRunningNotice(std::string_view gameName, bool askedToComeForw
 std::string MissingDataNotice(std::string_view gameName, const std::filesystem::path& workingFolder,
                               const std::filesystem::path& executableFolder);
 std::string NoSoundNotice(std::string_view gameName);
+// searchReport: where the system's font was looked for, and what to do (font_locator.h).
+std::string MissingFontNotice(std::string_view gameName, std::string_view searchReport);
 // display: the DISPLAY variable (null when not set).
 std::string NoDisplayNotice(std::string_view gameName, const char* display);
 

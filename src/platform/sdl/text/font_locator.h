@@ -7,13 +7,18 @@
 namespace sdl_kit {
 
 struct FontFile {
-  std::string path;
-  int index = 0;  // the face inside a font collection
+  std::string path;  // UTF-8, as SDL opens files
+  int index = 0;     // the face inside a font collection
 };
 
 // Asks fontconfig for "ＭＳ ゴシック" with Japanese coverage. Debian has no alias for it, so
 // the kit brings its own (IPAGothic first, then other monospaced Japanese gothics), and
-// falls back to any font that covers Japanese. Looked up once per run.
+// falls back to any font that covers Japanese; a font without Japanese is no default font.
+// Looked up once per run.
 std::optional<FontFile> FindDefaultFont();
+
+// Where FindDefaultFont looked and what the player can do about it, in UTF-8: the end of the
+// kit's notice when it found nothing.
+std::string DefaultFontSearchReport();
 
 }  // namespace sdl_kit

@@ -82,7 +82,8 @@ std::optional<FontFile> Lookup() {
       if (auto file = FileOf(font.get())) return file;
     }
   }
-  return match ? FileOf(match.get()) : std::nullopt;
+  // A font without Japanese would draw the game's texts as boxes: the kit says so instead.
+  return std::nullopt;
 }
 
 }  // namespace
@@ -90,6 +91,12 @@ std::optional<FontFile> Lookup() {
 std::optional<FontFile> FindDefaultFont() {
   static const std::optional<FontFile> found = Lookup();
   return found;
+}
+
+std::string DefaultFontSearchReport() {
+  return "fontconfig knows no font that covers Japanese (MS Gothic, or in its place IPAGothic, "
+         "Noto Sans Mono CJK JP, VL Gothic, TakaoGothic or any other). Install one, such as "
+         "Debian's fonts-ipafont-gothic.";
 }
 
 }  // namespace sdl_kit

@@ -21,17 +21,24 @@ fs::path WindowsFontsFolder() {
   return fs::path(folder) / L"Fonts";
 }
 
-// SDL opens files by UTF-8 names.
+// In msgothic.ttc the first face is MS Gothic (then MS UI Gothic and MS PGothic).
+fs::path MsGothicFile() {
+  const fs::path folder = WindowsFontsFolder();
+  return folder.empty() ? fs::path() : folder / L"msgothic.ttc";
+}
+
+fs::path BundledIpaGothicFile() {
+  return ExecutableFolder() / L"fonts" / L"ipag.ttf";
+}
+
+// SDL opens files by UTF-8 names, and the kit's notices are UTF-8 too.
 std::string Utf8Name(const fs::path& path) {
   const std::u8string name = path.u8string();
   return std::string(name.begin(), name.end());
 }
 
 std::optional<FontFile> Lookup() {
-  // In msgothic.ttc the first face is MS Gothic (then MS UI Gothic and MS PGothic).
-  const fs::path candidates[] = {WindowsFontsFolder() / L"msgothic.ttc",
-                                 ExecutableFolder() / L"fonts" / L"ipag.ttf"};
-  for (const fs::path& file : candidates) {
+  for (const fs::path& file : {MsGothicFile(), BundledIpaGothicFile()}) {
     std::error_code error;
     if (!file.empty() && fs::is_regular_file(file, error)) return FontFile{Utf8Name(file), 0};
   }
@@ -43,6 +50,14 @@ std::optional<FontFile> Lookup() {
 std::optional<FontFile> FindDefaultFont() {
   static const std::optional<FontFile> found = Lookup();
   return found;
+}
+
+std::string DefaultFontSearchReport() {
+  const fs::path msGothic = MsGothicFile();
+  return "Windows has no MS Gothic (" +
+         (msGothic.empty() ? std::string("no Windows folder") : Utf8Name(msGothic)) +
+         "), and the game's own IPAGothic, fonts\\ipag.ttf beside vorn-quiz.exe, is missing (" +
+         Utf8Name(BundledIpaGothicFile()) + "). Unzip the whole game folder again.";
 }
 
 }  // namespace sdl_kit

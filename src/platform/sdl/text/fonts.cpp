@@ -1,18 +1,20 @@
 #include "platform/sdl/text/fonts.h"
 
 #include <map>
-#include <optional>
+#include <span>
 
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
+#include "platform/sdl/text/built_in_font.h"
 #include "platform/sdl/text/cp932.h"
-#include "platform/sdl/text/font_locator.h"
 
 namespace sdl_kit {
 namespace {
 
 struct Fonts {
-  std::optional<FontFile> file;
+  DefaultFontSearch search = FindDefaultFont;
+  std::optional<FontFile> file;           // the default font, when there is one
+  std::span<const unsigned char> memory;  // else the built-in font
   std::map<int, FontPtr> bySize;
   std::string_view replacement = kUnicodeReplacement;
 };
@@ -23,29 +25,53 @@ Fonts& FontState() {
 
 constexpr std::string_view kGetaMark = "\xE3\x80\x93";  // U+3013
 
+TTF_Font* OpenFontOfSize(int px) {
+  const Fonts& fonts = FontState();
+  if (fonts.file) return TTF_OpenFontIndex(fonts.file->path.c_str(), px, fonts.file->index);
+  if (fonts.memory.empty()) return nullptr;
+  // The read-only view is closed with the font (freesrc 1); the bytes are the program's own.
+  return TTF_OpenFontIndexRW(
+      SDL_RWFromConstMem(fonts.memory.data(), static_cast<int>(fonts.memory.size())), 1, px, 0);
+}
+
 }  // namespace
 
-bool OpenFonts() {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) return false;
-  FontState().file = FindDefaultFont();
-  if (!FontState().file) return false;
-  TTF_Font* probe = FontOfSize(16);
-  if (probe == nullptr) return false;
-  FontState().replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
-  return true;
+TextFont OpenFonts() {
+  Fonts& fonts = FontState();
+  fonts.bySize.clear();
+  fonts.file.reset();
+  fonts.memory = {};
+  if (TTF_WasInit() == 0 && TTF_Init() != 0) return TextFont::None;
+  fonts.file = fonts.search();
+  TTF_Font* probe = fonts.file ? FontOfSize(16) : nullptr;
+  if (probe == nullptr) {  // none found, or it cannot be read
+    fonts.file.reset();
+    fonts.memory = BuiltInFontBytes();
+    probe = FontOfSize(16);
+  }
+  if (probe == nullptr) {
+    fonts.memory = {};
+    return TextFont::None;
+  }
+  fonts.replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
+  return fonts.file ? TextFont::Japanese : TextFont::BuiltIn;
 }
 
 void CloseFonts() {
   FontState().bySize.clear();
   FontState().file.reset();
+  FontState().memory = {};
   if (TTF_WasInit() != 0) TTF_Quit();
 }
 
+void SetDefaultFontSearch(DefaultFontSearch search) {
+  FontState().search = search != nullptr ? search : FindDefaultFont;
+}
+
 TTF_Font* FontOfSize(int px) {
-  if (!FontState().file) return nullptr;
   auto found = FontState().bySize.find(px);
   if (found != FontState().bySize.end()) return found->second.get();
-  FontPtr font(TTF_OpenFontIndex(FontState().file->path.c_str(), px, FontState().file->index));
+  FontPtr font(OpenFontOfSize(px));
   if (!font) return nullptr;
   // Text is drawn without anti-aliasing; hinting for monochrome output keeps strokes whole.
   TTF_SetFontHinting(font.get(), TTF_HINTING_MONO);

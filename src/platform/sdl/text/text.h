@@ -6,11 +6,12 @@
 #include <string_view>
 
 #include "platform/kit.h"
+#include "platform/sdl/text/fonts.h"
 
 namespace sdl_kit {
 
-// Opens the font (text draws nothing without one) and sets the size to 16.
-void OpenText();
+// Opens the font and sets the size to 16; says which font the text is drawn in.
+TextFont OpenText();
 void CloseText();
 
 // Draws Shift-JIS bytes at (x, y) in the font at `size` pixels; an edge colour other than 0

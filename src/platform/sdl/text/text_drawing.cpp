@@ -91,10 +91,10 @@ TTF_Font* DefaultFont() {
 
 }  // namespace
 
-void OpenText() {
+TextFont OpenText() {
   TextDrawingState().open = true;
   TextDrawingState().fontSize = kStartFontSize;
-  OpenFonts();
+  return OpenFonts();
 }
 
 void CloseText() {
