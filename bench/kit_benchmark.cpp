@@ -591,7 +591,8 @@ bool PrepareWorkFolder(const fs::path& gameDir) {
                    content.c_str());
       return false;
     }
-    fs::create_directory_symlink(content, fs::path("DATA") / folder);
+    // A copy: the game reads nothing that a link takes out of its DATA.
+    fs::copy(content, fs::path("DATA") / folder, fs::copy_options::recursive);
   }
   SaveData save;
   save.LoadOrCreate();

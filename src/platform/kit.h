@@ -45,8 +45,10 @@ int SetCursorVisible(int visible);
 /// Draws the debug console over the back buffer, shows it and waits for the next display
 /// refresh. 0, or -1 once the kit has been shut down.
 int FlipScreen();
-/// Handles pending window messages; does not return while the window is minimised.
-/// 0, or -1 once the window has been closed.
+/// Handles pending window messages; does not return while the window is not the active one
+/// (minimised, or another window is active; a display without a window manager has no active
+/// window, and there it always returns), its sound held meanwhile. 0, or -1 once the window
+/// has been closed.
 int ProcessMessages();
 /// Fills the whole draw target with black. 0, or -1 after KitEnd.
 int ClearDrawScreen();

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/common/inside_data.h"
 #include "platform/common/regular_file.h"
 #include "platform/common/system_file.h"
 #include "platform/kit.h"
@@ -45,6 +46,11 @@ FilePtr OpenSaveForReading(bool& missing) {
   FilePtr file(::fdopen(fd.Get(), "rb"));
   if (file) fd.Release();  // the stream owns it now
   return file;
+}
+
+// Only a save folder inside DATA is written into, never one that a link takes elsewhere.
+bool SaveFolderLiesInsideData() {
+  return kit_internal::WhereDataPathLeads(SaveData::kFolder) == kit_internal::DataPlace::Inside;
 }
 
 }  // namespace
@@ -98,7 +104,8 @@ void SaveData::LoadOrCreate() {
 }
 
 bool SaveData::Write() const {
-  if (!mayReplaceFile_) {
+  // A save the player made read-only stays as it is, though a rename could go over it.
+  if (!mayReplaceFile_ || !SaveFolderLiesInsideData() || kit_internal::WriteProtected(kPath)) {
     ShowSaveError();
     return false;
   }

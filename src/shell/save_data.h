@@ -12,6 +12,7 @@ struct SaveData {
   static constexpr std::size_t kNameSize = 256;
   static constexpr std::size_t kFileSize = 4 + 4 * kQuestionCount + kNameSize * kQuestionCount + 4;
   static constexpr const char* kPath = "DATA/SAVE/Save.dat";
+  static constexpr const char* kFolder = "DATA/SAVE";
 
   static constexpr int kFirstStage = 1;
   static constexpr int kLastStage = 4;
@@ -37,16 +38,18 @@ struct SaveData {
   // Fills the record from the file, which is read as it stands (a short file fills only
   // what it holds). Only when there is no file at all does it start a new record
   // (progress 1) and write it. A file that is there but cannot be read (no permission, too
-  // many open files, a FIFO or a folder in its place, a failed read) shows "セーブエラー":
-  // play goes on with a new record that this object never writes over the player's file.
+  // many open files, a FIFO or a folder in its place, a link leading out of DATA, a failed
+  // read) shows "セーブエラー": play goes on with a new record that this object never writes
+  // over the player's file.
   void LoadOrCreate();
 
   // Replaces the file with the whole record. The record goes to a new temporary file beside
   // it, made afresh (never through a link, never into a file that exists), and is renamed
   // over the old one only when every step succeeded, so a failed write never loses the
-  // saved progress; a link in place of the save is replaced, not written through. On
-  // failure, and for a record that stands in for a file it could not read, shows
-  // "セーブエラー" and returns false.
+  // saved progress; a link in place of the save is replaced, not written through, and a save
+  // folder that leads out of DATA (a link) is never written into. A save that is
+  // write-protected (read-only) is never replaced. On failure, for a protected save and for a
+  // record that stands in for a file it could not read, shows "セーブエラー" and returns false.
   bool Write() const;
 
   static bool IsQuestionId(int id) { return id >= 1 && id <= kQuestionCount; }

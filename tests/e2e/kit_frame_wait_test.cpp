@@ -26,10 +26,7 @@ constexpr int kPassesToSeeInput = 2;
 class KitFrameWait : public testing::Test {
  protected:
   void SetUp() override {
-    const std::string display = x_.DisplayEnv().substr(std::string("DISPLAY=").size());
-    setenv("DISPLAY", display.c_str(), 1);
-    setenv("SDL_VIDEODRIVER", "x11", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    x_.ServeSdlInThisProcess();
     SetWindowCaption(caption_.c_str());
     ASSERT_EQ(KitInit(), 0);
     ChangeWindowMode(1);

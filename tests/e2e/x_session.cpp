@@ -61,10 +61,37 @@ XSession::~XSession() {
   windowManager_.reset();  // before the server it runs on
 }
 
+namespace {
+
+// Whether a window of this client's own is put in a frame and shown within `wait`, mapping
+// it (again) first.
+bool ManagedWithin(Display* display, Window probe, std::chrono::milliseconds wait) {
+  XUnmapWindow(display, probe);
+  XMapWindow(display, probe);
+  XFlush(display);
+  const auto until = std::chrono::steady_clock::now() + wait;
+  bool framed = false;
+  while (std::chrono::steady_clock::now() < until) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == ReparentNotify && event.xreparent.window == probe) framed = true;
+      if (event.type == MapNotify && event.xmap.window == probe && framed) return true;
+    }
+    pollfd readable{ConnectionNumber(display), POLLIN, 0};
+    poll(&readable, 1, 20);
+  }
+  return false;
+}
+
+}  // namespace
+
 void XSession::StartWindowManager() {
   windowManager_ = std::make_unique<ChildProcess>(
       std::vector<std::string>{"openbox", "--sm-disable"}, std::vector<std::string>{DisplayEnv()});
-  // Ready once it owns the screen's window manager selection (ICCCM's WM_S0).
+  // Ready once it owns the screen's window manager selection (ICCCM's WM_S0) and has framed
+  // and shown a window of ours: openbox owns the selection a moment before it handles windows,
+  // and a window mapped in between is never shown (SDL then waits for it for ever).
   Display* display = XOpenDisplay(display_.c_str());
   if (display == nullptr) throw std::runtime_error("cannot open " + display_);
   const Atom selection = XInternAtom(display, "WM_S0", False);
@@ -76,7 +103,26 @@ void XSession::StartWindowManager() {
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
+  const Window probe =
+      XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 10, 10, 0, 0, 0);
+  XSelectInput(display, probe, StructureNotifyMask);
+  bool managed = false;
+  while (!managed && std::chrono::steady_clock::now() < deadline) {
+    managed = ManagedWithin(display, probe, std::chrono::milliseconds(500));
+  }
+  XDestroyWindow(display, probe);
   XCloseDisplay(display);
+  if (!managed) throw std::runtime_error("openbox does not show windows");
+}
+
+void XSession::ServeSdlInThisProcess() const {
+  setenv("DISPLAY", display_.c_str(), 1);
+  setenv("SDL_VIDEODRIVER", "x11", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+}
+
+void XSession::StopWindowManager() {
+  windowManager_.reset();
 }
 
 std::string XSession::ActiveWindow() const {

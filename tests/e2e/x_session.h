@@ -21,9 +21,14 @@ class XSession {
   // Starts a window manager (openbox) on the server and waits until it manages windows.
   // Without one, nothing minimises, focuses on click or keeps a smallest window size.
   void StartWindowManager();
+  // Ends it, as a window manager that crashes or is quit goes: the windows stay.
+  void StopWindowManager();
 
   // "DISPLAY=:N", for the programs started on this server.
   std::string DisplayEnv() const { return "DISPLAY=" + display_; }
+  // SDL in this very process (the real kit's tests) on this server: its X11 driver, and no
+  // sound device (its dummy driver).
+  void ServeSdlInThisProcess() const;
 
   // Ids of the windows whose name is exactly title.
   std::vector<std::string> Windows(const std::string& title) const;

@@ -180,7 +180,7 @@ TEST(Album, WithoutASaveFileTheAlbumCreatesANewOneAndShowsEmptyPages) {
              kButtons);
   EXPECT_EQ(Describe(fake::Screen()), emptyPage);
   EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back"}));
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/album.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/album.ogg", 3}));
 
   for (int slot = 1; slot <= 4; ++slot) v.ClickSlot(slot);  // empty slots do not react
   EXPECT_EQ(v.album().viewMode, AlbumView::Page);
@@ -354,7 +354,7 @@ TEST(Album, DetailStepsGoToTheNextFoundPhotographWithWrapAround) {
       v.game.Frame();
       EXPECT_EQ(PathsOf(fake::Screen())[2], album_pictures::PhotoPath(expected));
       EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::MapPath(expected),
-                              album_layout::kMapAt.x, album_layout::kMapAt.y));
+                              album_layout::kMapAt.x, album_layout::kMapAt.y, kTransparent));
     }
   }
 }
@@ -435,8 +435,8 @@ TEST(Album, TheEnlargedViewShowsOnlyThePhotographAndAnyClickReturns) {
     EXPECT_EQ(AreaNames(v.album()), (std::vector<std::string>{"next", "close", "back", "plus"}));
     v.game.Frame();
     EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map6.png", album_layout::kMapAt.x,
-                            album_layout::kMapAt.y));
-    EXPECT_TRUE(DrewPicture(fake::Screen(), album_layout::kNextButton));
+                            album_layout::kMapAt.y, kTransparent));
+    EXPECT_TRUE(DrewPicture(fake::Screen(), album_layout::kNextButton, kTransparent));
   }
 }
 
@@ -459,11 +459,12 @@ TEST(Album, AFoundSlotOpensEvenWhenItsPicturesAreMissing) {
   v.Enter(1, {{3, 1}});
   EXPECT_EQ(DrawsOf(fake::Screen(), "DATA/CG/frame.png").size(), 3u);
   EXPECT_TRUE(DrewImageAt(fake::Screen(), album_pictures::Slot(3).pinPath,
-                          album_pictures::Slot(3).pinX, album_pictures::Slot(3).pinY));
+                          album_pictures::Slot(3).pinX, album_pictures::Slot(3).pinY,
+                          kTransparent));
   v.Open(3);
   v.game.Frame();
   EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/MAP/map3.png", album_layout::kMapAt.x,
-                          album_layout::kMapAt.y));
+                          album_layout::kMapAt.y, kTransparent));
   EXPECT_TRUE(DrawsOf(fake::Screen(), "DATA/CG/PHOTO/photo3.jpg").empty());
 }
 
@@ -509,7 +510,7 @@ TEST(Album, FromTheTitleThroughEveryViewAndBack) {
   v.game.Click(330, 450);  // the title's album button
   v.game.Frame();
   ASSERT_EQ(v.game.Manager().currentId, SceneAlbum);
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/album.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/album.ogg", 3}));
 
   v.ClickSlot(1);
   v.ClickPlus();
@@ -521,7 +522,7 @@ TEST(Album, FromTheTitleThroughEveryViewAndBack) {
   EXPECT_EQ(v.game.Manager().currentId, SceneStart);
   EXPECT_EQ(TimesPlayed(kEnter), 3);  // album button, photograph, plus
   EXPECT_EQ(TimesPlayed(kClose), 3);  // enlarged, detail, page
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/title.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/title.ogg", 3}));
 }
 
 // Every page turn and every opened photograph replaces the pictures it loaded before, and

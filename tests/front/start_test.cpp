@@ -49,11 +49,11 @@ TEST_F(TitleTest, DrawsThePhotographLogoAndButtonsInOrder) {
   EXPECT_EQ(paths[0].rfind("DATA/CG/PHOTO/photo", 0), 0u);
   EXPECT_EQ(std::vector<std::string>(paths.begin() + 1, paths.end()), expectedTail);
   EXPECT_EQ(fake::Screen()[0].transparent, 0);
-  EXPECT_TRUE(DrewPicture(fake::Screen(), title_layout::kLogo));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), title_layout::kLogo, kTransparent));
   for (const ButtonLayout& button : title_layout::kButtons) {
-    EXPECT_TRUE(DrewPicture(fake::Screen(), button)) << button.area;
+    EXPECT_TRUE(DrewPicture(fake::Screen(), button, kTransparent)) << button.area;
   }
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/title.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/title.ogg", 3}));
 }
 
 TEST_F(TitleTest, ButtonsLeadToTheirScenesWithTheEnterSound) {
@@ -106,15 +106,17 @@ TEST_F(TitleTest, CreditPagesTurnAndTheLastClickOnlyCloses) {
   struct Step {
     const char* sound;
     int page;
-    const char* shown;  // the picture the next frame shows first
+    PlacedPicture shown;  // the picture the next frame shows first
+    int transparent;      // credit pages are opaque, the logo is not
     int showCredits;
   };
   ClickOn(kCreditButton);
   game.Frame();
   EXPECT_EQ(PathsOf(fake::Screen()), std::vector<std::string>{"DATA/CG/credit_scene1.png"});
-  const Step steps[] = {{kPage, 2, "DATA/CG/credit_scene2.png", 1},
-                        {kPage, 3, "DATA/CG/credit_scene3.png", 1},
-                        {kClose, 1, "DATA/CG/title_logo.png", 0}};
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/credit_scene1.png", 0, 0, kOpaque));
+  const Step steps[] = {{kPage, 2, {"DATA/CG/credit_scene2.png", {0, 0}}, kOpaque, 1},
+                        {kPage, 3, {"DATA/CG/credit_scene3.png", {0, 0}}, kOpaque, 1},
+                        {kClose, 1, title_layout::kLogo, kTransparent, 0}};
   for (const Step& s : steps) {
     fake::ClearRecords();
     ClickOn(kStartButton);  // it only turns the page
@@ -123,7 +125,7 @@ TEST_F(TitleTest, CreditPagesTurnAndTheLastClickOnlyCloses) {
     EXPECT_EQ(Title().showCredits, s.showCredits);
     EXPECT_EQ(Title().nextScene, SceneStart);
     game.Frame();
-    EXPECT_FALSE(DrawsOf(fake::Screen(), s.shown).empty()) << s.shown;
+    EXPECT_TRUE(DrewPicture(fake::Screen(), s.shown, s.transparent)) << s.shown.path;
   }
 }
 
@@ -152,7 +154,7 @@ TEST_F(TitleTest, EveryVisitDrawsANewPhotographAndRestartsTheMusic) {
   fake::ClearRecords();
   game.Frame();
   EXPECT_EQ(fake::ImagePath(Title().background), "DATA/CG/PHOTO/photo32.jpg");
-  EXPECT_EQ(fake::MusicLog(), std::vector<std::string>{"play DATA/SOUND/BGM/title.ogg"});
+  EXPECT_EQ(fake::MusicLog(), std::vector<std::string>{"play DATA/SOUND/BGM/title.ogg (3)"});
   EXPECT_EQ(Title().creditPage, 1);
 }
 

@@ -20,21 +20,21 @@ class FakeKit : public testing::Test {
 };
 
 TEST_F(FakeKit, PictureSizesComeFromTheFileHeaderOrTheTest) {
-  WriteFile("a.png", std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian32(13) + "IHDR" +
-                         BigEndian32(200) + BigEndian32(70));
+  WriteFile("DATA/a.png", std::string("\x89PNG\r\n\x1a\n", 8) + BigEndian32(13) + "IHDR" +
+                              BigEndian32(200) + BigEndian32(70));
   // A JPEG with an APP0 segment before its baseline start-of-frame (height 135, width 180).
-  WriteFile("b.jpg",
+  WriteFile("DATA/b.jpg",
             std::string("\xFF\xD8\xFF\xE0\x00\x04xx\xFF\xC0\x00\x11\x08\x00\x87\x00\xB4", 17));
-  WriteFile("broken.png", "not a picture");
+  WriteFile("DATA/broken.png", "not a picture");
   fake::SetImageSize("set.png", 10, 20);
   int w = 0, h = 0;
-  ASSERT_EQ(GetImageSize(LoadImageFile("a.png", 0), &w, &h), 0);
+  ASSERT_EQ(GetImageSize(LoadImageFile("DATA/a.png", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(200, 70));
-  ASSERT_EQ(GetImageSize(LoadImageFile("b.jpg", 0), &w, &h), 0);
+  ASSERT_EQ(GetImageSize(LoadImageFile("DATA/b.jpg", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(180, 135));
   ASSERT_EQ(GetImageSize(LoadImageFile("set.png", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(10, 20));
-  EXPECT_EQ(LoadImageFile("broken.png", 0), -1);
+  EXPECT_EQ(LoadImageFile("DATA/broken.png", 0), -1);
   fake::SetMissingFilesLoad(false);
   EXPECT_EQ(LoadImageFile("absent.png", 0), -1);
   EXPECT_EQ(LoadSoundFile("absent.wav", 3, -1), -1);
@@ -97,6 +97,32 @@ TEST_F(FakeKit, FlipScreenPresentsAdvancesTheClockAndRunsTheScript) {
   ClearDrawScreen();
   EXPECT_TRUE(fake::Screen().empty());
   EXPECT_EQ(fake::Presented().size(), 1u);
+}
+
+// What a player would notice of a call is kept with it: whether a picture honours its alpha,
+// whether music loops, how the movie is played.
+TEST_F(FakeKit, DrawsMusicAndMoviesAreRecordedWithTheArgumentsAPlayerNotices) {
+  OwnedImage picture("a.png");
+  DrawImage(1, 2, picture, 0);
+  DrawImage(1, 2, picture, 1);
+  DrawImageStretched(0, 0, 9, 9, picture, 1);
+  ASSERT_EQ(fake::Screen().size(), 3u);
+  EXPECT_EQ(fake::Screen()[0].transparent, 0);
+  EXPECT_EQ(fake::Screen()[1].transparent, 1);
+  EXPECT_EQ(fake::Screen()[2].transparent, 1);
+
+  PlayMusicFile("loop.ogg", 3);
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"loop.ogg", 3}));
+  PlayMusicFile("once.ogg", 1);
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"once.ogg", 1}));
+  StopMusicFile();
+  EXPECT_EQ(fake::CurrentMusic(), fake::MusicTrack{});
+  EXPECT_EQ(fake::MusicLog(),
+            (std::vector<std::string>{"play loop.ogg (3)", "play once.ogg (1)", "stop"}));
+
+  PlayMovieFile("a.mpg", 1, 1);
+  PlayMovieFile("b.mpg", 2, 0);
+  EXPECT_EQ(fake::MoviesPlayed(), (std::vector<fake::MoviePlay>{{"a.mpg", 1, 1}, {"b.mpg", 2, 0}}));
 }
 
 TEST_F(FakeKit, ClockCountsThirtyOneBits) {

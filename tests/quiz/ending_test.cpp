@@ -85,17 +85,17 @@ TEST_P(EndingTest, ClearingStageFourPlaysTheMovieThenTheTitle) {
   EXPECT_FALSE(fake::FlipLimitReached());
   EXPECT_EQ(TimesPlayed("DATA/SOUND/SE/right.wav"), 20);
   EXPECT_EQ(TimesPlayed("DATA/SOUND/SE/wrong.wav"), 0);
-  EXPECT_EQ(fake::MoviesPlayed(), std::vector<std::string>{kMovie});
+  EXPECT_EQ(fake::MoviesPlayed(), (std::vector<fake::MoviePlay>{{kMovie, 1, 1}}));
   const auto& music = fake::MusicLog();
   const auto stop = std::find(music.begin(), music.end(), "stop");
   ASSERT_NE(stop, music.end());
-  EXPECT_EQ(*(stop - 1), "play DATA/SOUND/BGM/quiz.ogg");
+  EXPECT_EQ(*(stop - 1), "play DATA/SOUND/BGM/quiz.ogg (3)");
   if (GetParam().closeDuringMovie) {
     EXPECT_EQ(stop + 1, music.end());  // the loop ended before the title was built
     EXPECT_FALSE(player.titleAfterMovie);
   } else {
     EXPECT_EQ(std::vector<std::string>(stop + 1, music.end()),
-              std::vector<std::string>{"play DATA/SOUND/BGM/title.ogg"});
+              std::vector<std::string>{"play DATA/SOUND/BGM/title.ogg (3)"});
     EXPECT_TRUE(player.titleAfterMovie);
   }
   const SaveData save = ReadSaveFile();

@@ -21,8 +21,8 @@ struct ReadOutcome {
 // Every row of the file, as the game's reader sees them, up to the end.
 std::vector<ReadOutcome> ReadAll(const std::string& contents) {
   TempWorkDir dir;
-  WriteFile("q.csv", contents);
-  QuestionFileReader reader("q.csv");
+  WriteFile("DATA/q.csv", contents);
+  QuestionFileReader reader("DATA/q.csv");
   EXPECT_TRUE(reader.IsOpen());
   reader.SkipHeader();
   std::vector<ReadOutcome> outcomes;
@@ -89,7 +89,7 @@ TEST(QuestionFileReader, RowStartIsTheOffsetOfTheRowsFirstByte) {
 
 TEST(QuestionFileReader, AMissingFileIsNotOpenAndReadsNothing) {
   TempWorkDir dir;
-  QuestionFileReader reader("absent.csv");
+  QuestionFileReader reader("DATA/absent.csv");
   EXPECT_FALSE(reader.IsOpen());
   reader.SkipHeader();
   QuestionRow row;

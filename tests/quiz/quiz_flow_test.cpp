@@ -66,8 +66,8 @@ TEST_P(StageTest, DrawsTheBackdropTheQuestionAndItsThreeLines) {
   ASSERT_GE(screen.size(), 3u);
   EXPECT_EQ(PathsOf(screen).at(0), "DATA/CG/bg.png");
   EXPECT_EQ(screen[0].transparent, 0);
-  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kQuestionBoard));
-  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kBoardPin));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kQuestionBoard, kTransparent));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kBoardPin, kTransparent));
 
   const int id = QuestionIdOnScreen();
   ASSERT_GE(id, layout.firstId);
@@ -108,7 +108,7 @@ TEST_P(StageTest, DrawsTheBackdropTheQuestionAndItsThreeLines) {
     EXPECT_EQ(text.edgeColor, 0u);
   }
   EXPECT_EQ(fake::FontSize(), kQuestionFontSize);
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/quiz.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/quiz.ogg", 3}));
   EXPECT_EQ(TimesPlayed(kQuestionSound), 1);
 }
 
@@ -125,7 +125,7 @@ TEST_P(StageTest, TwentyRightAnswersClearTheStageAndWriteTheSave) {
   EXPECT_EQ(*asked.begin(), layout.firstId);
   EXPECT_EQ(*asked.rbegin(), layout.firstId + 19);
   EXPECT_EQ(quiz.Variant().state, QuizState::StageClear);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/stageclear.png", 0, 0));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/stageclear.png", 0, 0, kTransparent));
   EXPECT_EQ(TimesPlayed(kRight), 20);
   EXPECT_EQ(TimesPlayed(kGameClear), 1);
 
@@ -156,7 +156,7 @@ TEST_P(StageTest, TheStageClearPictureStaysTwoSecondsAndIgnoresClicks) {
   quiz.game.Frame();
   EXPECT_EQ(fake::SoundsPlayed(), std::vector<std::string>{kGameClear});
   EXPECT_EQ(quiz.game.Manager().requestedId, SceneQuiz);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/stageclear.png", 0, 0));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/stageclear.png", 0, 0, kTransparent));
   EXPECT_TRUE(fake::MoviesPlayed().empty());
 
   fake::AdvanceMs(1);
@@ -166,7 +166,7 @@ TEST_P(StageTest, TheStageClearPictureStaysTwoSecondsAndIgnoresClicks) {
     EXPECT_TRUE(fake::MoviesPlayed().empty());
   } else {
     EXPECT_EQ(fake::MusicLog(), std::vector<std::string>{"stop"});
-    EXPECT_EQ(fake::MoviesPlayed(), std::vector<std::string>{kMovie});
+    EXPECT_EQ(fake::MoviesPlayed(), (std::vector<fake::MoviePlay>{{kMovie, 1, 1}}));
     EXPECT_EQ(quiz.game.Manager().requestedId, SceneStart);
     quiz.Variant().Update();  // the ending runs once, however often it is asked
     EXPECT_EQ(fake::MoviesPlayed().size(), 1u);
@@ -188,7 +188,7 @@ TEST_P(StageTest, AWrongFirstAnswerShowsTheMarkThenTheGameOverScreen) {
   EXPECT_TRUE(quiz.Variant().Colliders().empty());
   fake::AdvanceMs(999);
   quiz.game.Frame();
-  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kWrongMark));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kWrongMark, kTransparent));
   EXPECT_EQ(quiz.Variant().state, QuizState::Wrong);
   EXPECT_EQ(ReadSaveFile().StatusOf(id), 0);  // nothing written before the attempt ends
 
@@ -204,8 +204,8 @@ TEST_P(StageTest, AWrongFirstAnswerShowsTheMarkThenTheGameOverScreen) {
 
   quiz.game.Frame();
   const auto& screen = fake::Screen();
-  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kGameOver));
-  EXPECT_TRUE(DrewPicture(screen, kTitleButton));
+  EXPECT_TRUE(DrewPicture(screen, quiz_layout::kGameOver, kTransparent));
+  EXPECT_TRUE(DrewPicture(screen, kTitleButton, kTransparent));
   EXPECT_EQ(QuestionIdOnScreen(), id);  // the question stays under the overlay
 }
 
@@ -236,7 +236,7 @@ TEST_P(StageTest, ClicksDuringTheMarkChangeNothing) {
   for (int k = 1; k <= layout.choices; ++k) ClickChoice(quiz.game, layout.stage, k);
   EXPECT_TRUE(fake::SoundsPlayed().empty());
   EXPECT_EQ(quiz.Variant().state, QuizState::Right);
-  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kRightMark));
+  EXPECT_TRUE(DrewPicture(fake::Screen(), quiz_layout::kRightMark, kTransparent));
   quiz.game.Wait(1000);
   quiz.game.Frame();
   EXPECT_EQ(quiz.Variant().state, QuizState::Answering);
@@ -355,7 +355,7 @@ TEST(QuizScene, AFailedSaveWriteShowsTheErrorAndPlayGoesOn) {
   EXPECT_EQ(fake::DebugText(), "セーブエラー");
   EXPECT_EQ(quiz.Variant().state, QuizState::GameOver);
   EXPECT_EQ(TimesPlayed(kGameOver), 1);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0, kTransparent));
 }
 
 TEST(QuizScene, AQuestionMissingFromTheFileMidStageShowsOnlyTheWayHome) {
@@ -372,7 +372,7 @@ TEST(QuizScene, AQuestionMissingFromTheFileMidStageShowsOnlyTheWayHome) {
   EXPECT_EQ(TextAtHeight(quiz_layout::kNameLineY).text, "");
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 1)).empty());
   EXPECT_TRUE(DrawsOf(screen, PictureOf(1, 2)).empty());
-  EXPECT_TRUE(DrewPicture(screen, kTitleButton));
+  EXPECT_TRUE(DrewPicture(screen, kTitleButton, kTransparent));
   EXPECT_TRUE(DrawsOf(screen, quiz_layout::kGameOver.path).empty());
   EXPECT_EQ(fake::DebugText(), "read error\n");
   BaseQuiz& variant = *game.SceneAs<Quiz>()->variant;

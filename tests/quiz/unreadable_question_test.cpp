@@ -78,7 +78,8 @@ TEST_P(UnreadableQuestion, ShowsTheMessageRecordsNothingAndTheTitleButtonLeadsHo
 
   EXPECT_EQ(fake::DebugText(), "read error\n");
   EXPECT_EQ(QuestionIdOnScreen(), 0);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y,
+                          kTransparent));
   BaseQuiz& variant = *game.SceneAs<Quiz>()->variant;
   EXPECT_EQ(variant.state, QuizState::Answering);
   ASSERT_EQ(variant.Colliders().size(), 1u);

@@ -19,6 +19,20 @@ namespace {
 
 constexpr const char* kSave = "DATA/SAVE/Save.dat";
 
+// The player's protection of the save: no write permission for anyone (on Windows the
+// read-only attribute, which is what taking the write permissions away sets there).
+bool ProtectFromWriting(const fs::path& path) {
+  fs::permissions(path, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  return true;
+}
+
+// Lets the test's folder go: Windows will not delete a read-only file.
+void AllowWriting(const fs::path& path) {
+  std::error_code gone;
+  fs::permissions(path, fs::perms::owner_write, fs::perm_options::add, gone);
+}
+
 std::string LittleEndian(std::uint32_t v) {
   return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16),
           static_cast<char>(v >> 24)};
@@ -123,7 +137,10 @@ struct WriteFailure {
 class FailedWrite : public testing::TestWithParam<WriteFailure> {
  protected:
   void SetUp() override { fake::Reset(); }
-  void TearDown() override { file_trouble::EndFileSizeLimit(); }
+  void TearDown() override {
+    file_trouble::EndFileSizeLimit();
+    AllowWriting(kSave);
+  }
   TempWorkDir dir_;
 };
 
@@ -157,6 +174,8 @@ INSTANTIATE_TEST_SUITE_P(
                      [] { return fs::create_directories("DATA/SAVE/Save.dat.tmp/blocked"); }},
         // The rename cannot replace the save: a folder holds its name. (The old file is
         // moved aside first, so the check of its bytes is left to the other cases.)
+        // The player made the save read-only: a rename could still go over it.
+        WriteFailure{"SaveWriteProtected", [] { return ProtectFromWriting(kSave); }},
         WriteFailure{"RenameFails",
                      [] {
                        std::error_code alreadyAFolder;
@@ -168,7 +187,8 @@ INSTANTIATE_TEST_SUITE_P(
 // What stands at "DATA/SAVE/Save.dat" (or beside it) when an owner is built, and what must
 // become of it: only a missing file is created; a file that is there but cannot be read
 // shows the message and is never written over during the run, even once it could be; no
-// open waits on a FIFO; nothing outside the save folder is ever written.
+// open waits on a FIFO; nothing outside the save folder is ever written, nor anything in a
+// save folder that leads out of DATA.
 struct SaveSetting {
   const char* name;
   void (*arrange)(std::unique_ptr<FifoTrap>& fifo);
@@ -196,12 +216,42 @@ const SaveSetting kSaveSettings[] = {
     {"UnreadableForAMoment", [](std::unique_ptr<FifoTrap>&) { WriteFile(kSave, kOldRecord); },
      [] { return file_trouble::KeepFromReading(kSave); }, [] { file_trouble::AllowReading(kSave); },
      1, true, false, false},
+    // Read as it stands, but never replaced.
+    {"WriteProtected",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile(kSave, kOldRecord);
+       ProtectFromWriting(kSave);
+     },
+     nullptr, nullptr, 3, false, false, false},
+    // A link to a file elsewhere in DATA is read, and replaced by the write.
     {"LinkAsTheSave",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile("DATA/elsewhere.dat", kOldRecord);
+       fs::create_symlink("../elsewhere.dat", kSave);
+     },
+     nullptr, nullptr, 3, false, true, true},
+    // One leading out of DATA is neither read nor replaced.
+    {"LinkOutOfDataAsTheSave",
      [](std::unique_ptr<FifoTrap>&) {
        WriteFile("elsewhere.dat", kOldRecord);
        fs::create_symlink("../../elsewhere.dat", kSave);
      },
-     nullptr, nullptr, 3, false, true, true},
+     nullptr, nullptr, 1, true, false, true},
+    // A save folder leading out of DATA is never written into, with a save there or without.
+    {"SaveFolderLeadingOutOfData",
+     [](std::unique_ptr<FifoTrap>&) {
+       WriteFile("elsewhere/Save.dat", kOldRecord);
+       fs::remove("DATA/SAVE");
+       fs::create_directory_symlink("../elsewhere", "DATA/SAVE");
+     },
+     nullptr, nullptr, 1, true, false, true},
+    {"EmptySaveFolderLeadingOutOfData",
+     [](std::unique_ptr<FifoTrap>&) {
+       fs::create_directory("elsewhere");
+       fs::remove("DATA/SAVE");
+       fs::create_directory_symlink("../elsewhere", "DATA/SAVE");
+     },
+     nullptr, nullptr, 1, true, false, true},
     {"DanglingLinkAsTheSave",
      [](std::unique_ptr<FifoTrap>&) { fs::create_symlink("../../nowhere.dat", kSave); }, nullptr,
      nullptr, 1, false, true, true},
@@ -258,6 +308,7 @@ class SaveOnDisk : public testing::TestWithParam<SaveSetting> {
   void TearDown() override {
     file_trouble::EndOpenFailures();
     file_trouble::AllowReading(kSave);
+    AllowWriting(kSave);
   }
   TempWorkDir dir_;
 };

@@ -12,9 +12,10 @@
 
 namespace {
 
+// Every scene's music loops (play type 3).
 int TimesMusicStarted(const std::string& path) {
   const auto& log = fake::MusicLog();
-  return static_cast<int>(std::count(log.begin(), log.end(), "play " + path));
+  return static_cast<int>(std::count(log.begin(), log.end(), "play " + path + " (3)"));
 }
 
 TEST(SceneManager, CreationShowsTheCursorAndBuildsTheTitle) {

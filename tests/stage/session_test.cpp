@@ -80,7 +80,7 @@ TEST(Session, ClearStageOneThenLoseStageTwoAtTheThirdQuestion) {
   }
   statuses[QuestionIdOnScreen()] = 1;
   AnswerOnScreen(game, 2, false);
-  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0));
+  EXPECT_TRUE(DrewImageAt(fake::Screen(), "DATA/CG/gameover.png", 0, 0, kTransparent));
   EXPECT_EQ(SaveFileDifference(ReadFile(SaveData::kPath), ExpectedSave(2, statuses, 1)), "");
 
   game.Click(kTitleButton.at.x + quiz_layout::kTitleAreaWidth / 2,

@@ -75,16 +75,17 @@ TEST_P(MapByProgress, DrawsAndOpensTheStagesThatProgressAllows) {
   EXPECT_EQ(PathsOf(screen), expected);
   EXPECT_EQ(screen[0].transparent, 0);
   for (std::size_t i = 1; i < screen.size(); ++i) EXPECT_EQ(screen[i].transparent, 1) << i;
-  EXPECT_TRUE(DrewImageAt(screen, kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y));
+  EXPECT_TRUE(
+      DrewImageAt(screen, kTitleButton.path, kTitleButton.at.x, kTitleButton.at.y, kTransparent));
   for (std::size_t i = 0; i < c.stagePictures.size(); ++i) {
     const ScreenPoint at = kStageButtons[i].at;
     EXPECT_EQ(screen[2 + i].x, at.x) << c.stagePictures[i];
     EXPECT_EQ(screen[2 + i].y, at.y) << c.stagePictures[i];
   }
   for (const PlacedPicture& pin : kPins) {
-    EXPECT_TRUE(DrewImageAt(screen, pin.path, pin.at.x, pin.at.y)) << pin.path;
+    EXPECT_TRUE(DrewImageAt(screen, pin.path, pin.at.x, pin.at.y, kTransparent)) << pin.path;
   }
-  EXPECT_EQ(fake::CurrentMusic(), "DATA/SOUND/BGM/stage.ogg");
+  EXPECT_EQ(fake::CurrentMusic(), (fake::MusicTrack{"DATA/SOUND/BGM/stage.ogg", 3}));
 
   for (int stage = 1; stage <= 4; ++stage) {
     map.Enter();

@@ -11,18 +11,21 @@ std::vector<DrawCall> DrawsOf(const std::vector<DrawCall>& draws, const std::str
   return found;
 }
 
-bool DrewImageAt(const std::vector<DrawCall>& draws, const std::string& path, int x, int y) {
+bool DrewImageAt(const std::vector<DrawCall>& draws, const std::string& path, int x, int y,
+                 int transparent) {
   const auto found = DrawsOf(draws, path);
-  return std::any_of(found.begin(), found.end(),
-                     [&](const DrawCall& d) { return d.x == x && d.y == y; });
+  return std::any_of(found.begin(), found.end(), [&](const DrawCall& d) {
+    return d.x == x && d.y == y && d.transparent == transparent;
+  });
 }
 
-bool DrewPicture(const std::vector<DrawCall>& draws, const PlacedPicture& picture) {
-  return DrewImageAt(draws, picture.path, picture.at.x, picture.at.y);
+bool DrewPicture(const std::vector<DrawCall>& draws, const PlacedPicture& picture,
+                 int transparent) {
+  return DrewImageAt(draws, picture.path, picture.at.x, picture.at.y, transparent);
 }
 
-bool DrewPicture(const std::vector<DrawCall>& draws, const ButtonLayout& button) {
-  return DrewImageAt(draws, button.picture, button.at.x, button.at.y);
+bool DrewPicture(const std::vector<DrawCall>& draws, const ButtonLayout& button, int transparent) {
+  return DrewImageAt(draws, button.picture, button.at.x, button.at.y, transparent);
 }
 
 std::vector<DrawCall> TextsOf(const std::vector<DrawCall>& draws) {

@@ -11,11 +11,18 @@
 // Every draw of the picture loaded from path, in drawing order.
 std::vector<fake::DrawCall> DrawsOf(const std::vector<fake::DrawCall>& draws,
                                     const std::string& path);
-// Whether the picture loaded from path was drawn with its top-left corner at (x, y).
-bool DrewImageAt(const std::vector<fake::DrawCall>& draws, const std::string& path, int x, int y);
-// Whether a screen's picture was drawn where its layout places it.
-bool DrewPicture(const std::vector<fake::DrawCall>& draws, const PlacedPicture& picture);
-bool DrewPicture(const std::vector<fake::DrawCall>& draws, const ButtonLayout& button);
+// DrawImage's last argument: 0 draws the picture opaque, 1 honours its alpha.
+inline constexpr int kOpaque = 0;
+inline constexpr int kTransparent = 1;
+// Whether the picture loaded from path was drawn with its top-left corner at (x, y), opaque
+// or transparent as asked.
+bool DrewImageAt(const std::vector<fake::DrawCall>& draws, const std::string& path, int x, int y,
+                 int transparent);
+// Whether a screen's picture was drawn where its layout places it, opaque or transparent.
+bool DrewPicture(const std::vector<fake::DrawCall>& draws, const PlacedPicture& picture,
+                 int transparent);
+bool DrewPicture(const std::vector<fake::DrawCall>& draws, const ButtonLayout& button,
+                 int transparent);
 // Every text drawn, in drawing order.
 std::vector<fake::DrawCall> TextsOf(const std::vector<fake::DrawCall>& draws);
 // The files drawn, in drawing order (texts left out).

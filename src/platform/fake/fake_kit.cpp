@@ -58,8 +58,8 @@ struct State {
   std::vector<DrawCall> presented;
   std::vector<std::string> soundsPlayed;
   std::vector<std::string> musicLog;
-  std::string currentMusic;
-  std::vector<std::string> moviesPlayed;
+  MusicTrack currentMusic;
+  std::vector<MoviePlay> moviesPlayed;
   std::vector<std::string> callLog;
 };
 
@@ -84,7 +84,9 @@ bool Loadable(const std::string& path) {
   return FileExists(path) || S().missingFilesLoad;
 }
 
-bool IsShiftJisLead(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool IsShiftJisLead(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 const Picture* FindPicture(int image) {
   if (S().ended) return nullptr;
@@ -105,45 +107,106 @@ void SetMousePosition(int x, int y) {
   S().mouseX = x;
   S().mouseY = y;
 }
-void SetLeftButton(bool down) { S().leftDown = down; }
-void SetTickMs(int ms) { S().tickMs = ms; }
-void AdvanceMs(int ms) { S().tickMs += ms; }
-void SetMsPerFrame(int ms) { S().msPerFrame = ms; }
+void SetLeftButton(bool down) {
+  S().leftDown = down;
+}
+void SetTickMs(int ms) {
+  S().tickMs = ms;
+}
+void AdvanceMs(int ms) {
+  S().tickMs += ms;
+}
+void SetMsPerFrame(int ms) {
+  S().msPerFrame = ms;
+}
 void ScriptRandom(const std::vector<int>& values) {
   S().scriptedRandom.assign(values.begin(), values.end());
 }
-void SeedRandom(std::uint32_t seed) { kit_internal::SeedRandom(seed); }
-void OnFlip(std::function<void(int)> script) { S().onFlip = std::move(script); }
-void RequestClose() { S().closeRequested = true; }
-void CloseDuringMovie() { S().closeDuringMovie = true; }
-void FailKitInit() { S().failInit = true; }
-void SetFlipLimit(int presents) { S().flipLimit = presents; }
+void SeedRandom(std::uint32_t seed) {
+  kit_internal::SeedRandom(seed);
+}
+void OnFlip(std::function<void(int)> script) {
+  S().onFlip = std::move(script);
+}
+void RequestClose() {
+  S().closeRequested = true;
+}
+void CloseDuringMovie() {
+  S().closeDuringMovie = true;
+}
+void FailKitInit() {
+  S().failInit = true;
+}
+void SetFlipLimit(int presents) {
+  S().flipLimit = presents;
+}
 
 void SetImageSize(const std::string& path, int width, int height) {
   S().imageSizes[path] = ImageSize{width, height};
 }
-void SetDefaultImageSize(int width, int height) { S().defaultImageSize = {width, height}; }
-void SetMissingFilesLoad(bool load) { S().missingFilesLoad = load; }
-void FailLoad(const std::string& path) { S().failingPaths.insert(path); }
+void SetDefaultImageSize(int width, int height) {
+  S().defaultImageSize = {width, height};
+}
+void SetMissingFilesLoad(bool load) {
+  S().missingFilesLoad = load;
+}
+void FailLoad(const std::string& path) {
+  S().failingPaths.insert(path);
+}
 
-const std::vector<DrawCall>& Screen() { return S().screen; }
-const std::vector<DrawCall>& Presented() { return S().presented; }
-const std::vector<std::string>& SoundsPlayed() { return S().soundsPlayed; }
-const std::vector<std::string>& MusicLog() { return S().musicLog; }
-const std::string& CurrentMusic() { return S().currentMusic; }
-const std::vector<std::string>& MoviesPlayed() { return S().moviesPlayed; }
-const std::vector<std::string>& CallLog() { return S().callLog; }
-std::string DebugText() { return kit_internal::DebugConsoleText(); }
-bool KitEnded() { return S().ended; }
-int FlipCount() { return S().flipCount; }
-bool FlipLimitReached() { return S().flipLimitReached; }
-int LiveImageCount() { return static_cast<int>(S().images.size()); }
-int LiveSoundCount() { return static_cast<int>(S().sounds.size()); }
+const std::vector<DrawCall>& Screen() {
+  return S().screen;
+}
+const std::vector<DrawCall>& Presented() {
+  return S().presented;
+}
+const std::vector<std::string>& SoundsPlayed() {
+  return S().soundsPlayed;
+}
+const std::vector<std::string>& MusicLog() {
+  return S().musicLog;
+}
+const MusicTrack& CurrentMusic() {
+  return S().currentMusic;
+}
+const std::vector<MoviePlay>& MoviesPlayed() {
+  return S().moviesPlayed;
+}
+const std::vector<std::string>& CallLog() {
+  return S().callLog;
+}
+std::string DebugText() {
+  return kit_internal::DebugConsoleText();
+}
+bool KitEnded() {
+  return S().ended;
+}
+int FlipCount() {
+  return S().flipCount;
+}
+bool FlipLimitReached() {
+  return S().flipLimitReached;
+}
+int LiveImageCount() {
+  return static_cast<int>(S().images.size());
+}
+int LiveSoundCount() {
+  return static_cast<int>(S().sounds.size());
+}
 std::string ImagePath(int image) {
   const Picture* p = FindPicture(image);
   return p == nullptr ? std::string() : p->path;
 }
-int FontSize() { return S().fontSize; }
+int FontSize() {
+  return S().fontSize;
+}
+void PrintTo(const MusicTrack& track, std::ostream* out) {
+  *out << '"' << track.path << "\" (" << track.playType << ')';
+}
+void PrintTo(const MoviePlay& movie, std::ostream* out) {
+  *out << '"' << movie.path << "\" (" << movie.scale << ", " << movie.playType << ')';
+}
+
 void ClearRecords() {
   S().screen.clear();
   S().presented.clear();
@@ -206,7 +269,9 @@ int FlipScreen() {
   return 0;
 }
 
-int ProcessMessages() { return (S().ended || S().closeRequested) ? -1 : 0; }
+int ProcessMessages() {
+  return (S().ended || S().closeRequested) ? -1 : 0;
+}
 
 int ClearDrawScreen() {
   if (S().ended) return -1;
@@ -221,7 +286,7 @@ int KitEnd() {
   s.ended = true;
   s.images.clear();
   s.sounds.clear();
-  s.currentMusic.clear();
+  s.currentMusic = fake::MusicTrack{};
   kit_internal::CloseAllTextFiles();
   return 0;
 }
@@ -258,8 +323,7 @@ namespace fake {
 namespace {
 
 // Records a picture drawn into the rectangle (x1, y1)-(x2, y2); -1 for a bad handle.
-int RecordPicture(DrawCall::Kind kind, int image, int x1, int y1, int x2, int y2,
-                  int transparent) {
+int RecordPicture(DrawCall::Kind kind, int image, int x1, int y1, int x2, int y2, int transparent) {
   const Picture* p = FindPicture(image);
   if (p == nullptr) return -1;
   DrawCall call;
@@ -362,30 +426,32 @@ int ReleaseSound(int sound) {
   return S().sounds.erase(sound) == 1 ? 0 : -1;
 }
 
-int PlayMusicFile(const char* path, int /*playType*/) {
+int PlayMusicFile(const char* path, int playType) {
   if (S().ended || path == nullptr) return -1;
-  S().musicLog.push_back(std::string("play ") + path);
-  S().currentMusic = path;
+  S().musicLog.push_back(std::string("play ") + path + " (" + std::to_string(playType) + ")");
+  S().currentMusic = fake::MusicTrack{path, playType};
   return 0;
 }
 
 int StopMusicFile() {
   if (S().ended) return -1;
   S().musicLog.push_back("stop");
-  S().currentMusic.clear();
+  S().currentMusic = fake::MusicTrack{};
   return 0;
 }
 
-int PlayMovieFile(const char* path, int /*scale*/, int /*playType*/) {
+int PlayMovieFile(const char* path, int scale, int playType) {
   if (S().ended || path == nullptr) return -1;
-  S().moviesPlayed.push_back(path);
+  S().moviesPlayed.push_back(fake::MoviePlay{path, scale, playType});
   if (S().closeDuringMovie) S().closeRequested = true;
   return 0;
 }
 
 // ---- Input, clock and random numbers ----
 
-int GetMouseButtons() { return (!S().ended && S().leftDown) ? 1 : 0; }
+int GetMouseButtons() {
+  return (!S().ended && S().leftDown) ? 1 : 0;
+}
 
 int GetMousePosition(int* x, int* y) {
   if (x) *x = S().mouseX;
@@ -393,7 +459,9 @@ int GetMousePosition(int* x, int* y) {
   return S().ended ? -1 : 0;
 }
 
-int GetTickMs(int /*flags*/) { return static_cast<int>(S().tickMs & 0x7FFFFFFF); }
+int GetTickMs(int /*flags*/) {
+  return static_cast<int>(S().tickMs & 0x7FFFFFFF);
+}
 
 int RandomUpTo(int n) {
   auto& scripted = S().scriptedRandom;

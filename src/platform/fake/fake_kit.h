@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,9 @@ namespace fake {
 struct DrawCall {
   enum class Kind { Image, Stretched, Text };
   Kind kind = Kind::Image;
-  int image = 0;     // Image, Stretched: the handle drawn
-  std::string path;  // Image, Stretched: the file it was loaded from
-  int x = 0, y = 0;  // top left (Stretched: x1, y1)
+  int image = 0;       // Image, Stretched: the handle drawn
+  std::string path;    // Image, Stretched: the file it was loaded from
+  int x = 0, y = 0;    // top left (Stretched: x1, y1)
   int x2 = 0, y2 = 0;  // Stretched: bottom right
   int transparent = 0;
   std::string text;  // Text: the bytes drawn (after formatting)
@@ -26,6 +27,24 @@ struct DrawCall {
   Color edgeColor = 0;
   int fontSize = 0;  // Text: the default font size when it was drawn
 };
+
+// The track PlayMusicFile was last asked for, with its play type (3 loops it, 1 plays it
+// once); an empty path when none plays.
+struct MusicTrack {
+  std::string path;
+  int playType = 0;
+  bool operator==(const MusicTrack&) const = default;
+};
+void PrintTo(const MusicTrack& track, std::ostream* out);
+
+// One PlayMovieFile call, with its scale and play type.
+struct MoviePlay {
+  std::string path;
+  int scale = 0;
+  int playType = 0;
+  bool operator==(const MoviePlay&) const = default;
+};
+void PrintTo(const MoviePlay& movie, std::ostream* out);
 
 // A fresh kit: no handles, clock at 0, mouse at (0, 0) and up, no records, console empty,
 // not shut down. Every test starts with it.
@@ -70,12 +89,13 @@ void FailLoad(const std::string& path);
 
 // ---- Records ----
 
-const std::vector<DrawCall>& Screen();     // drawn since the last ClearDrawScreen
-const std::vector<DrawCall>& Presented();  // what the last FlipScreen showed
+const std::vector<DrawCall>& Screen();           // drawn since the last ClearDrawScreen
+const std::vector<DrawCall>& Presented();        // what the last FlipScreen showed
 const std::vector<std::string>& SoundsPlayed();  // file of every effect played, in order
-const std::vector<std::string>& MusicLog();      // "play <path>" and "stop", in order
-const std::string& CurrentMusic();               // empty when none plays
-const std::vector<std::string>& MoviesPlayed();
+// "play <path> (<playType>)" and "stop", in order.
+const std::vector<std::string>& MusicLog();
+const MusicTrack& CurrentMusic();
+const std::vector<MoviePlay>& MoviesPlayed();
 // Window set-up calls in order: "SetLogOutput(0)", "SetWindowCaption(Vorn Quiz)",
 // "KitInit", "ChangeWindowMode(1)", "SelectDrawTarget(-2)", "SetCursorVisible(1)", "KitEnd".
 const std::vector<std::string>& CallLog();

@@ -20,12 +20,12 @@ class Presenting : public RealKit {
  protected:
   void SetUp() override {
     RealKit::SetUp();
-    test_media::WritePng("board.png", 60, 40, [](int x, int) {
+    test_media::WritePng("DATA/board.png", 60, 40, [](int x, int) {
       return Rgba{200, 120, 40, static_cast<std::uint8_t>(x < 30 ? 128 : 255)};
     });
-    test_media::WriteJpeg("photo.jpg", 160, 120, Rgba{30, 160, 90});
-    board_ = LoadImageFile("board.png", 0);
-    photo_ = LoadImageFile("photo.jpg", 0);
+    test_media::WriteJpeg("DATA/photo.jpg", 160, 120, Rgba{30, 160, 90});
+    board_ = LoadImageFile("DATA/board.png", 0);
+    photo_ = LoadImageFile("DATA/photo.jpg", 0);
     ASSERT_GT(board_, 0);
     ASSERT_GT(photo_, 0);
     // The first frames show the window and settle its events.
@@ -236,10 +236,10 @@ TEST_F(Presenting, TheScreenKeepsShowingTheLastFrameWhilePresentsAreSkipped) {
 }
 
 TEST_F(Presenting, AMovieReplacesTheScreenAndTheNextFrameIsDrawnAgain) {
-  test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, false);
+  test_media::MakeMpegClip("DATA/clip.mpg", 0.3, 160, 120, false);
   PresentsOver(5, 0);
   const std::uint64_t before = sdl_kit::PresentedFrameCount();
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  ASSERT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0);
   EXPECT_GE(sdl_kit::PresentedFrameCount() - before, 5u) << "every movie picture is presented";
   EXPECT_GE(PresentsOver(5, 0), 1u);
   EXPECT_EQ(PresentsOver(5, 0), 0u);

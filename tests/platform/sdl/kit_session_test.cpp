@@ -64,10 +64,10 @@ TEST(InstanceLockRules, OtherCaptionsAreOtherGames) {
 }
 
 TEST_F(Session, KitEndTwiceIsHarmlessAndEverythingFailsAfterIt) {
-  test_media::WriteJpeg("p.jpg", 4, 4, {10, 20, 30});
-  test_media::WriteToneWav("s.wav", 440, 0.2, 1000);
-  const int picture = LoadImageFile("p.jpg", 0);
-  const int sound = LoadSoundFile("s.wav", 3, -1);
+  test_media::WriteJpeg("DATA/p.jpg", 4, 4, {10, 20, 30});
+  test_media::WriteToneWav("DATA/s.wav", 440, 0.2, 1000);
+  const int picture = LoadImageFile("DATA/p.jpg", 0);
+  const int sound = LoadSoundFile("DATA/s.wav", 3, -1);
   ASSERT_GT(picture, 0);
   ASSERT_GT(sound, 0);
   PlaySoundHandle(sound, 1, 1);
@@ -86,7 +86,7 @@ TEST_F(Session, KitEndTwiceIsHarmlessAndEverythingFailsAfterIt) {
       {"ChangeWindowMode", [] { return ChangeWindowMode(1); }},
       {"SelectDrawTarget", [] { return SelectDrawTarget(-2); }},
       {"SetCursorVisible", [] { return SetCursorVisible(1); }},
-      {"LoadImageFile", [] { return LoadImageFile("p.jpg", 0); }},
+      {"LoadImageFile", [] { return LoadImageFile("DATA/p.jpg", 0); }},
       {"GetImageSize", [&] { return GetImageSize(picture, &w, &h); }},
       {"DrawImage", [&] { return DrawImage(0, 0, picture, 1); }},
       {"DrawImageStretched", [&] { return DrawImageStretched(0, 0, 9, 9, picture, 1); }},
@@ -95,12 +95,12 @@ TEST_F(Session, KitEndTwiceIsHarmlessAndEverythingFailsAfterIt) {
       {"DrawTextAt", [] { return DrawTextAt(0, 0, "a", MakeColor(1, 2, 3), 0); }},
       {"DrawFormattedText", [] { return DrawFormattedText(0, 0, 0, "%d", 1); }},
       {"MeasureTextWidth", [] { return MeasureTextWidth("abc", 3, 0); }},
-      {"LoadSoundFile", [] { return LoadSoundFile("s.wav", 3, -1); }},
+      {"LoadSoundFile", [] { return LoadSoundFile("DATA/s.wav", 3, -1); }},
       {"PlaySoundHandle", [&] { return PlaySoundHandle(sound, 1, 1); }},
       {"ReleaseSound", [&] { return ReleaseSound(sound); }},
-      {"PlayMusicFile", [] { return PlayMusicFile("m.ogg", 3); }},
+      {"PlayMusicFile", [] { return PlayMusicFile("DATA/m.ogg", 3); }},
       {"StopMusicFile", [] { return StopMusicFile(); }},
-      {"PlayMovieFile", [] { return PlayMovieFile("m.mpg", 1, 1); }},
+      {"PlayMovieFile", [] { return PlayMovieFile("DATA/m.mpg", 1, 1); }},
       {"GetMousePosition", [&] { return GetMousePosition(&x, &y); }},
   };
   for (const Operation& op : operations) EXPECT_EQ(op.call(), -1) << op.name;

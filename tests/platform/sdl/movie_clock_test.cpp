@@ -75,4 +75,36 @@ TEST(MovieClock, TakesTheWallClockWhenTheSoundStops) {
   EXPECT_NEAR(clock.Now(start + 1s), atBlock + 1.0, 1e-6);
 }
 
+// The game paused in the background: the movie's sound is held and the clock is told how
+// long it stood still. It goes on from where it was, whether it follows the sound, the wall
+// clock of a sound track that has ended, or the wall clock of a silent movie.
+TEST(MovieClock, AfterAPauseGoesOnFromWhereItWas) {
+  struct Case {
+    const char* name;
+    bool withSound;
+    std::size_t soundBytes;  // queued before it starts
+  };
+  for (const Case c : {Case{"sound playing", true, 2 * kBytesPerSecond},
+                       Case{"sound ended", true, 0}, Case{"no sound", false, 0}}) {
+    const SteadyClock::time_point start{};
+    sdl_kit::PcmQueue sound;
+    sound.Push(std::vector<std::uint8_t>(c.soundBytes));
+    sdl_kit::MovieClock clock(c.withSound ? &sound : nullptr, kBytesPerSecond, 1024.0 / kRate,
+                              start);
+    std::vector<std::uint8_t> block(1024 * kBytesPerFrame);
+    sound.Pop(block);
+    const double before = clock.Now(start + 10ms);
+    sound.SetHeld(true);
+    sound.Pop(block);  // the mixer goes on asking meanwhile
+    clock.Skip(5s);
+    sound.SetHeld(false);
+    EXPECT_NEAR(clock.Now(start + 5s + 10ms), before, 1e-6) << c.name;
+    // And it runs on as before: the block that came out just now, or the wall clock.
+    sound.Pop(block);
+    const double later = clock.Now(start + 5s + 40ms);
+    EXPECT_GT(later, before) << c.name;
+    EXPECT_LE(later, before + 0.05) << c.name;
+  }
+}
+
 }  // namespace

@@ -150,7 +150,7 @@ class MovieReaders : public testing::TestWithParam<Encoding> {
 
 TEST_P(MovieReaders, TheKitsReaderAndLibavformatGiveTheSameMovie) {
   const Encoding& e = GetParam();
-  const std::string path = "clip.mpg";
+  const std::string path = "DATA/clip.mpg";
   test_media::MakeClipEncoded(e.container, path, 1.0, 160, 120, e.video, e.sound);
 
   const Decoded own = DecodeOwnWay(path);
@@ -191,9 +191,9 @@ TEST_F(MovieReaders, WhatTheKitsReaderDoesNotPlayWholeIsRefused) {
     const char* video;
     const char* sound;
   };
-  for (const Case& c : {Case{"dvd.mpg", "vob", "-c:v mpeg2video", "-ac 2 -c:a ac3"},
-                        Case{"h264.mpg", "mpeg", "-c:v libx264", ""},
-                        Case{"clip.avi", "avi", "-c:v mpeg1video", "-ac 2 -c:a mp2"}}) {
+  for (const Case& c : {Case{"DATA/dvd.mpg", "vob", "-c:v mpeg2video", "-ac 2 -c:a ac3"},
+                        Case{"DATA/h264.mpg", "mpeg", "-c:v libx264", ""},
+                        Case{"DATA/clip.avi", "avi", "-c:v mpeg1video", "-ac 2 -c:a mp2"}}) {
     test_media::MakeClipEncoded(c.container, c.path, 0.5, 160, 120, c.video, c.sound);
     EXPECT_EQ(DecodeWithLibavformat(c.path).times.size(), 15u) << c.path << ", the reference";
     ASSERT_TRUE(sdl_kit::OpenFfmpeg());

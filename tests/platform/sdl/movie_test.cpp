@@ -45,9 +45,9 @@ void PushEventAfter(double seconds, SDL_Event event) {
 }
 
 TEST_F(Movie, PlaysToItsLastFrameWithItsSoundAndReturns) {
-  test_media::MakeMpegClip("clip.mpg", 1.0, 320, 240, true);
+  test_media::MakeMpegClip("DATA/clip.mpg", 1.0, 320, 240, true);
   MixCapture capture;
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  ASSERT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0);
   const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
   EXPECT_EQ(stats.framesDecoded, 30);  // the decoder was drained of the held-back frame
   EXPECT_TRUE(stats.lastFrameShown);
@@ -60,8 +60,8 @@ TEST_F(Movie, PlaysToItsLastFrameWithItsSoundAndReturns) {
 }
 
 TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
-  test_media::MakeMpegClip("quiet.mpg", 0.5, 160, 120, false);
-  ASSERT_EQ(PlayMovieFile("quiet.mpg", 1, 1), 0);
+  test_media::MakeMpegClip("DATA/quiet.mpg", 0.5, 160, 120, false);
+  ASSERT_EQ(PlayMovieFile("DATA/quiet.mpg", 1, 1), 0);
   const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
   EXPECT_FALSE(stats.withSound);
   EXPECT_EQ(stats.framesDecoded, 15);
@@ -72,13 +72,13 @@ TEST_F(Movie, PlaysWithoutSoundOnTheWallClock) {
 // A file the kit's reader does not play (no program stream, or none at all) returns at once:
 // nothing is decoded or shown, and the game goes on.
 TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
-  WriteFile("text.mpg", "this is not a movie\n");
-  WriteFile("empty.mpg", "");
-  test_media::MakeClipIn("avi", "clip.avi", 0.5, 160, 120, true);
-  test_media::MakeClipIn("matroska", "clip.mkv", 0.5, 160, 120, true);
-  test_media::MakeClipIn("nut", "clip.nut", 0.5, 160, 120, true);
-  for (const char* path :
-       {"absent.mpg", "text.mpg", "empty.mpg", "clip.avi", "clip.mkv", "clip.nut"}) {
+  WriteFile("DATA/text.mpg", "this is not a movie\n");
+  WriteFile("DATA/empty.mpg", "");
+  test_media::MakeClipIn("avi", "DATA/clip.avi", 0.5, 160, 120, true);
+  test_media::MakeClipIn("matroska", "DATA/clip.mkv", 0.5, 160, 120, true);
+  test_media::MakeClipIn("nut", "DATA/clip.nut", 0.5, 160, 120, true);
+  for (const char* path : {"DATA/absent.mpg", "DATA/text.mpg", "DATA/empty.mpg", "DATA/clip.avi",
+                           "DATA/clip.mkv", "DATA/clip.nut"}) {
     const std::uint64_t presented = sdl_kit::PresentedFrameCount();
     EXPECT_EQ(PlayMovieFile(path, 1, 1), -1) << path;
     EXPECT_EQ(sdl_kit::LastMovieStats().framesDecoded, 0) << path;
@@ -91,8 +91,8 @@ TEST_F(Movie, AFileThatCannotBePlayedReturnsAtOnce) {
 // Damage in the game's own format: what can be decoded plays, at its pace, and the call
 // returns; nothing hangs or crashes.
 TEST_F(Movie, ADamagedProgramStreamPlaysWhatItCanAndReturns) {
-  test_media::MakeMpegClip("clip.mpg", 1.0, 160, 120, true);
-  const std::string clip = ReadFile("clip.mpg");
+  test_media::MakeMpegClip("DATA/clip.mpg", 1.0, 160, 120, true);
+  const std::string clip = ReadFile("DATA/clip.mpg");
   std::mt19937 random(7);
   std::string scrambled = clip;
   for (std::size_t i = clip.size() * 2 / 5; i < clip.size() * 3 / 5; ++i) {
@@ -116,8 +116,8 @@ TEST_F(Movie, ADamagedProgramStreamPlaysWhatItCanAndReturns) {
       {"the largest pictures, then noise", huge, 0, 0},
   };
   for (const Case& c : cases) {
-    WriteFile("damaged.mpg", c.bytes);
-    EXPECT_EQ(PlayMovieFile("damaged.mpg", 1, 1), c.result) << c.what;
+    WriteFile("DATA/damaged.mpg", c.bytes);
+    EXPECT_EQ(PlayMovieFile("DATA/damaged.mpg", 1, 1), c.result) << c.what;
     const sdl_kit::MovieStats stats = sdl_kit::LastMovieStats();
     EXPECT_GE(stats.framesDecoded, c.fewestFrames) << c.what;
     EXPECT_LE(stats.framesDecoded, 30) << c.what;
@@ -125,13 +125,13 @@ TEST_F(Movie, ADamagedProgramStreamPlaysWhatItCanAndReturns) {
 }
 
 TEST_F(Movie, ClosingTheWindowStopsItAndTheNextMessagesReportTheClose) {
-  test_media::MakeMpegClip("long.mpg", 4.0, 160, 120, true);
+  test_media::MakeMpegClip("DATA/long.mpg", 4.0, 160, 120, true);
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   // The close waits in the queue: the movie finds it at its first look at the window, having
   // decoded no more than the few pictures it keeps ahead of its clock.
   SDL_PushEvent(&quit);
-  EXPECT_EQ(PlayMovieFile("long.mpg", 1, 1), -1);
+  EXPECT_EQ(PlayMovieFile("DATA/long.mpg", 1, 1), -1);
   EXPECT_FALSE(sdl_kit::LastMovieStats().playedToEnd);
   EXPECT_LE(sdl_kit::LastMovieStats().framesShown, 1);
   EXPECT_LT(sdl_kit::LastMovieStats().framesDecoded, 10);
@@ -139,7 +139,7 @@ TEST_F(Movie, ClosingTheWindowStopsItAndTheNextMessagesReportTheClose) {
 }
 
 TEST_F(Movie, ClicksDoNotSkipItNorReachTheGameAfterIt) {
-  test_media::MakeMpegClip("clip.mpg", 0.5, 160, 120, false);
+  test_media::MakeMpegClip("DATA/clip.mpg", 0.5, 160, 120, false);
   SDL_Event press{};
   press.type = SDL_MOUSEBUTTONDOWN;
   press.button.button = SDL_BUTTON_LEFT;
@@ -151,7 +151,7 @@ TEST_F(Movie, ClicksDoNotSkipItNorReachTheGameAfterIt) {
     PushEventAfter(0.1, press);
     PushEventAfter(0.01, release);
   });
-  EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  EXPECT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0);
   clicker.join();
   EXPECT_TRUE(sdl_kit::LastMovieStats().playedToEnd);
   for (int frame = 0; frame < 2; ++frame) {
@@ -161,13 +161,13 @@ TEST_F(Movie, ClicksDoNotSkipItNorReachTheGameAfterIt) {
 }
 
 TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
-  test_media::MakeOggTone("title.ogg", 1000, 3.0);
-  test_media::MakeMpegClip("clip.mpg", 0.5, 160, 120, true);
-  ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  test_media::MakeOggTone("DATA/title.ogg", 1000, 3.0);
+  test_media::MakeMpegClip("DATA/clip.mpg", 0.5, 160, 120, true);
+  ASSERT_EQ(PlayMusicFile("DATA/title.ogg", 3), 0);
+  ASSERT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
   MixCapture capture;
-  ASSERT_EQ(PlayMusicFile("title.ogg", 3), 0);  // heard: the movie's sound hook is gone
+  ASSERT_EQ(PlayMusicFile("DATA/title.ogg", 3), 0);  // heard: the movie's sound hook is gone
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
 }
@@ -175,13 +175,13 @@ TEST_F(Movie, MusicStopsForItAndPlaysAgainAfterIt) {
 // The movie frees the samples of effects as soon as they are not playing (one that plays as
 // it starts plays to its end over it); each is read again when the game plays it after.
 TEST_F(Movie, EffectsAreFreedWhileItPlaysAndPlayAfterIt) {
-  test_media::WriteToneWav("clear.wav", 441, 0.5, 6000);
-  test_media::WriteToneWav("idle.wav", 882, 0.5, 6000);
-  test_media::MakeMpegClip("clip.mpg", 2.5, 160, 120, true);
-  const int clear = LoadSoundFile("clear.wav", 3, -1);
-  const int idle = LoadSoundFile("idle.wav", 3, -1);
+  test_media::WriteToneWav("DATA/clear.wav", 441, 0.5, 6000);
+  test_media::WriteToneWav("DATA/idle.wav", 882, 0.5, 6000);
+  test_media::MakeMpegClip("DATA/clip.mpg", 2.5, 160, 120, true);
+  const int clear = LoadSoundFile("DATA/clear.wav", 3, -1);
+  const int idle = LoadSoundFile("DATA/idle.wav", 3, -1);
   ASSERT_EQ(PlaySoundHandle(clear, 1, 1), 0);
-  ASSERT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0);
+  ASSERT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0);
   EXPECT_EQ(sdl_kit::LiveSoundCount(), 0u);
   MixCapture capture;
   ASSERT_EQ(PlaySoundHandle(idle, 1, 1), 0);
@@ -215,24 +215,24 @@ SeenWhilePlaying PlayWatchingLibraries(const char* path, int result) {
 // The kit reads the movie's container itself: libavformat (and the thirty-odd libraries it
 // brings) is never loaded, not even for a file in another container.
 TEST_F(Movie, FfmpegIsInMemoryOnlyWhileAMoviePlaysAndLibavformatNever) {
-  test_media::MakeMpegClip("clip.mpg", 0.3, 160, 120, true);
-  test_media::MakeClipIn("avi", "clip.avi", 0.3, 160, 120, true);
+  test_media::MakeMpegClip("DATA/clip.mpg", 0.3, 160, 120, true);
+  test_media::MakeClipIn("avi", "DATA/clip.avi", 0.3, 160, 120, true);
   if (!sdl_kit::kFfmpegUnloads && test_media::LibraryLoaded("avcodec")) {
     GTEST_SKIP() << "a movie before this one left FFmpeg loaded (sanitizer build)";
   }
   for (const char* library : {"avformat", "avcodec", "swresample"}) {
     EXPECT_FALSE(test_media::LibraryLoaded(library)) << library << " before the movie";
   }
-  const SeenWhilePlaying own = PlayWatchingLibraries("clip.mpg", 0);
+  const SeenWhilePlaying own = PlayWatchingLibraries("DATA/clip.mpg", 0);
   EXPECT_TRUE(own.codecs);
   EXPECT_FALSE(own.formats);
   for (const char* library : {"avcodec", "swresample"}) {
     EXPECT_EQ(test_media::LibraryLoaded(library), !sdl_kit::kFfmpegUnloads)
         << library << " after the movie";
   }
-  EXPECT_FALSE(PlayWatchingLibraries("clip.avi", -1).formats);
+  EXPECT_FALSE(PlayWatchingLibraries("DATA/clip.avi", -1).formats);
   EXPECT_FALSE(test_media::LibraryLoaded("avformat"));
-  EXPECT_EQ(PlayMovieFile("clip.mpg", 1, 1), 0) << "and it loads again for the next";
+  EXPECT_EQ(PlayMovieFile("DATA/clip.mpg", 1, 1), 0) << "and it loads again for the next";
 }
 
 }  // namespace

@@ -44,6 +44,27 @@ TEST(PcmQueue, KeepsOrderAcrossTheEndOfTheRingAndItsGrowth) {
   }
 }
 
+// Held (the game paused in the background), the mixer gets silence and the sound waits: it
+// comes out afterwards from where it stood, and the time it took is not counted as played.
+TEST(PcmQueue, HeldItGivesSilenceAndKeepsItsSoundForLater) {
+  sdl_kit::PcmQueue queue;
+  queue.Push(Numbered(3000, 0));
+  std::vector<std::uint8_t> out(1000, 0xEE);
+  queue.Pop(out);
+  queue.SetHeld(true);
+  for (int i = 0; i < 3; ++i) {
+    std::fill(out.begin(), out.end(), 0xEE);
+    queue.Pop(out);
+    EXPECT_EQ(out, std::vector<std::uint8_t>(1000, 0)) << "pop " << i << " while held";
+  }
+  EXPECT_EQ(queue.QueuedBytes(), 2000u);
+  EXPECT_EQ(queue.PlayedBytes(), 1000u);
+  queue.SetHeld(false);
+  queue.Pop(out);
+  EXPECT_EQ(out, Numbered(1000, 1000));
+  EXPECT_EQ(queue.PlayedBytes(), 2000u);
+}
+
 TEST(PcmQueue, HoldsMemoryForTheMostItHeldNotForAllThatPassed) {
   sdl_kit::PcmQueue queue;
   std::vector<std::uint8_t> out(4096);

@@ -26,12 +26,12 @@ class Pictures : public RealKit {
   void SetUp() override {
     RealKit::SetUp();
     // 20x10: the left half half-transparent red, the right half opaque green.
-    test_media::WritePng("half.png", 20, 10, [](int x, int) {
+    test_media::WritePng("DATA/half.png", 20, 10, [](int x, int) {
       return x < 10 ? Rgba{255, 0, 0, 128} : Rgba{0, 255, 0, 255};
     });
-    test_media::WriteJpeg("blue.jpg", 40, 30, kBlue);
+    test_media::WriteJpeg("DATA/blue.jpg", 40, 30, kBlue);
     // 2x2 of four colours, to see where each lands when stretched.
-    test_media::WritePng("quad.png", 2, 2, [](int x, int y) {
+    test_media::WritePng("DATA/quad.png", 2, 2, [](int x, int y) {
       static constexpr Rgba kQuad[2][2] = {{{255, 0, 0}, {0, 255, 0}},
                                            {{0, 0, 255}, {255, 255, 0}}};
       return kQuad[y][x];
@@ -41,14 +41,14 @@ class Pictures : public RealKit {
 
 TEST_F(Pictures, SizesComeFromTheFilesAndBadFilesFail) {
   int w = 0, h = 0;
-  ASSERT_EQ(GetImageSize(LoadImageFile("half.png", 0), &w, &h), 0);
+  ASSERT_EQ(GetImageSize(LoadImageFile("DATA/half.png", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(20, 10));
-  ASSERT_EQ(GetImageSize(LoadImageFile("blue.jpg", 0), &w, &h), 0);
+  ASSERT_EQ(GetImageSize(LoadImageFile("DATA/blue.jpg", 0), &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(40, 30));
 
-  WriteFile("broken.png", "\x89PNG\r\n\x1a\n and then nothing sensible");
-  EXPECT_EQ(LoadImageFile("broken.png", 0), -1);
-  EXPECT_EQ(LoadImageFile("absent.png", 0), -1);
+  WriteFile("DATA/broken.png", "\x89PNG\r\n\x1a\n and then nothing sensible");
+  EXPECT_EQ(LoadImageFile("DATA/broken.png", 0), -1);
+  EXPECT_EQ(LoadImageFile("DATA/absent.png", 0), -1);
   EXPECT_EQ(LoadImageFile(nullptr, 0), -1);
   w = h = 7;
   EXPECT_EQ(GetImageSize(-1, &w, &h), -1);
@@ -56,8 +56,8 @@ TEST_F(Pictures, SizesComeFromTheFilesAndBadFilesFail) {
 }
 
 TEST_F(Pictures, TransparentDrawBlendsAndOpaqueDrawIgnoresAlpha) {
-  const int blue = LoadImageFile("blue.jpg", 0);
-  const int half = LoadImageFile("half.png", 0);
+  const int blue = LoadImageFile("DATA/blue.jpg", 0);
+  const int half = LoadImageFile("DATA/half.png", 0);
   DrawImage(100, 100, blue, 0);
   ASSERT_EQ(DrawImage(105, 105, half, 1), 0);  // blended over blue
   ASSERT_EQ(DrawImage(300, 300, half, 0), 0);  // opaque over black
@@ -73,7 +73,7 @@ TEST_F(Pictures, TransparentDrawBlendsAndOpaqueDrawIgnoresAlpha) {
 }
 
 TEST_F(Pictures, StretchedDrawFillsTheRectangle) {
-  const int quad = LoadImageFile("quad.png", 0);
+  const int quad = LoadImageFile("DATA/quad.png", 0);
   ASSERT_EQ(DrawImageStretched(200, 100, 300, 200, quad, 0), 0);
   struct Probe {
     int x, y;
@@ -90,7 +90,7 @@ TEST_F(Pictures, StretchedDrawFillsTheRectangle) {
 }
 
 TEST_F(Pictures, BadHandlesDrawNothing) {
-  const int half = LoadImageFile("half.png", 0);
+  const int half = LoadImageFile("DATA/half.png", 0);
   ReleaseImage(half);
   for (int handle : {-1, 0, half, 12345}) {
     EXPECT_EQ(DrawImage(10, 10, handle, 1), -1) << handle;
@@ -104,9 +104,9 @@ TEST_F(Pictures, BadHandlesDrawNothing) {
 TEST_F(Pictures, OneFileIsOneTextureUntilItsLastHandleGoes) {
   EXPECT_EQ(sdl_kit::LiveTextureCount(), 0u);
   {
-    OwnedImage first("half.png");
-    OwnedImage second("half.png");
-    OwnedImage other("blue.jpg");
+    OwnedImage first("DATA/half.png");
+    OwnedImage second("DATA/half.png");
+    OwnedImage other("DATA/blue.jpg");
     EXPECT_NE(first.get(), second.get());
     EXPECT_EQ(sdl_kit::LiveTextureCount(), 2u);
     const int givenBack = first.get();
@@ -120,11 +120,11 @@ TEST_F(Pictures, OneFileIsOneTextureUntilItsLastHandleGoes) {
 }
 
 TEST_F(Pictures, ReloadingAfterTheLastReleaseDecodesTheFileAgain) {
-  OwnedImage picture("half.png");
+  OwnedImage picture("DATA/half.png");
   picture.Reset();
   // The file changes on disk: a later load must show the new picture, not a stale texture.
-  test_media::WriteJpeg("half.png", 8, 4, kBlue);
-  picture.Load("half.png");
+  test_media::WriteJpeg("DATA/half.png", 8, 4, kBlue);
+  picture.Load("DATA/half.png");
   int w = 0, h = 0;
   ASSERT_EQ(GetImageSize(picture, &w, &h), 0);
   EXPECT_EQ(std::make_pair(w, h), std::make_pair(8, 4));
@@ -147,9 +147,9 @@ class StretchedLikeBefore : public Pictures, public testing::WithParamInterface<
  protected:
   void SetUp() override {
     Pictures::SetUp();
-    test_media::WritePng("photo.png", 320, 240, PhotoPixel);
+    test_media::WritePng("DATA/photo.png", 320, 240, PhotoPixel);
     // The same with a translucent band, drawn blended over blue.
-    test_media::WritePng("banded.png", 320, 240, [](int x, int y) {
+    test_media::WritePng("DATA/banded.png", 320, 240, [](int x, int y) {
       Rgba p = PhotoPixel(x, y);
       p.a = static_cast<std::uint8_t>(y > 80 && y < 160 ? 100 : 255);
       return p;
@@ -178,8 +178,8 @@ class StretchedLikeBefore : public Pictures, public testing::WithParamInterface<
 TEST_P(StretchedLikeBefore, PixelsMatchTheRenderersOwnStretch) {
   const StretchCase& c = GetParam();
   const std::vector<Rgba> before = RendererStretch(c);
-  test_media::WriteJpeg("blue.jpg", 640, 480, Rgba{0, 0, 255});
-  const int blue = LoadImageFile("blue.jpg", 0);
+  test_media::WriteJpeg("DATA/blue.jpg", 640, 480, Rgba{0, 0, 255});
+  const int blue = LoadImageFile("DATA/blue.jpg", 0);
   const int picture = LoadImageFile(c.file, 0);
   // Twice: the second frame draws from the copy made for the first.
   for (int frame = 0; frame < 2; ++frame) {
@@ -208,12 +208,12 @@ TEST_P(StretchedLikeBefore, PixelsMatchTheRenderersOwnStretch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Sizes, StretchedLikeBefore,
-    testing::Values(StretchCase{"QuizBox", "photo.png", {50, 185, 90, 67}, 0},
-                    StretchCase{"NarrowerOnly", "photo.png", {10, 10, 200, 240}, 0},
-                    StretchCase{"Larger", "photo.png", {0, 0, 640, 480}, 0},
-                    StretchCase{"WiderButShorter", "photo.png", {0, 0, 400, 100}, 0},
-                    StretchCase{"BlendedAndShrunk", "banded.png", {100, 100, 160, 120}, 1},
-                    StretchCase{"BlendedAndLarger", "banded.png", {0, 0, 480, 360}, 1}),
+    testing::Values(StretchCase{"QuizBox", "DATA/photo.png", {50, 185, 90, 67}, 0},
+                    StretchCase{"NarrowerOnly", "DATA/photo.png", {10, 10, 200, 240}, 0},
+                    StretchCase{"Larger", "DATA/photo.png", {0, 0, 640, 480}, 0},
+                    StretchCase{"WiderButShorter", "DATA/photo.png", {0, 0, 400, 100}, 0},
+                    StretchCase{"BlendedAndShrunk", "DATA/banded.png", {100, 100, 160, 120}, 1},
+                    StretchCase{"BlendedAndLarger", "DATA/banded.png", {0, 0, 480, 360}, 1}),
     [](const testing::TestParamInfo<StretchCase>& info) { return info.param.name; });
 
 // What the file holds as SDL_image decodes it: each pixel drawn over black, blended by its
@@ -264,18 +264,18 @@ class FullSizeDraw : public Pictures, public testing::WithParamInterface<FullSiz
 
 TEST_P(FullSizeDraw, ShowsTheFileRowForRow) {
   const FullSizeCase& c = GetParam();
-  test_media::WritePng("rows.png", 300, 200, [&c](int x, int y) {
+  test_media::WritePng("DATA/rows.png", 300, 200, [&c](int x, int y) {
     Rgba p = PhotoPixel(x, y);
     p.r = static_cast<std::uint8_t>(y);  // each row its own red
     if (c.translucent) p.a = static_cast<std::uint8_t>(y < 100 ? 255 : 60 + x % 150);
     return p;
   });
-  const char* file = "rows.png";
+  const char* file = "DATA/rows.png";
   if (c.jpeg) {
-    SDL_Surface* png = IMG_Load("rows.png");
-    ASSERT_EQ(IMG_SaveJPG(png, "rows.jpg", 90), 0);
+    SDL_Surface* png = IMG_Load("DATA/rows.png");
+    ASSERT_EQ(IMG_SaveJPG(png, "DATA/rows.jpg", 90), 0);
     SDL_FreeSurface(png);
-    file = "rows.jpg";
+    file = "DATA/rows.jpg";
   }
   const int picture = LoadImageFile(file, 0);
   ASSERT_EQ(DrawImage(170, 140, picture, c.transparent), 0);
@@ -345,11 +345,11 @@ void StandStill(int frames, int blue) {
 
 TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
   const LaterDrawCase& c = GetParam();
-  test_media::WritePng("photo.png", 320, 240, PhotoPixel);
+  test_media::WritePng("DATA/photo.png", 320, 240, PhotoPixel);
   // The reference: a picture of the same pixels under another name, drawn only `later`.
-  test_media::WritePng("same.png", 320, 240, PhotoPixel);
-  const int blue = LoadImageFile("blue.jpg", 0);
-  const int picture = LoadImageFile("photo.png", 0);
+  test_media::WritePng("DATA/same.png", 320, 240, PhotoPixel);
+  const int blue = LoadImageFile("DATA/blue.jpg", 0);
+  const int picture = LoadImageFile("DATA/photo.png", 0);
   if (c.first.w > 0) {
     ASSERT_EQ(DrawImageStretched(c.first.x, c.first.y, c.first.x + c.first.w, c.first.y + c.first.h,
                                  picture, 0),
@@ -370,7 +370,7 @@ TEST_P(DrawnLater, LooksAsIfDrawnThatWayFirst) {
   EXPECT_EQ(sdl_kit::PictureFilesRead(), read);
   const std::vector<Rgba> drawn = ReadPixels(c.later.x, c.later.y, c.later.w, c.later.h);
 
-  const int reference = LoadImageFile("same.png", 0);
+  const int reference = LoadImageFile("DATA/same.png", 0);
   ClearDrawScreen();
   ASSERT_EQ(DrawImageStretched(c.later.x, c.later.y, c.later.x + c.later.w, c.later.y + c.later.h,
                                reference, 0),
@@ -409,10 +409,10 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<LaterDrawCase>& info) { return info.param.name; });
 
 TEST_F(Pictures, APictureDrawnRightAfterItsLoadIsDecodedOnce) {
-  test_media::WritePng("photo.png", 320, 240, PhotoPixel);
-  const int blue = LoadImageFile("blue.jpg", 0);
+  test_media::WritePng("DATA/photo.png", 320, 240, PhotoPixel);
+  const int blue = LoadImageFile("DATA/blue.jpg", 0);
   const std::size_t decoded = sdl_kit::PicturesDecoded();
-  const int picture = LoadImageFile("photo.png", 0);
+  const int picture = LoadImageFile("DATA/photo.png", 0);
   ClearDrawScreen();
   ASSERT_EQ(DrawImage(0, 0, picture, 0), 0);
   ShowFrames(3, blue);
@@ -425,15 +425,15 @@ TEST_F(Pictures, APictureDrawnRightAfterItsLoadIsDecodedOnce) {
 }
 
 TEST_F(Pictures, APictureFoundAgainAfterItsLastHandleIsNotDecodedAgain) {
-  test_media::WritePng("scene.png", 64, 48, PhotoPixel);
-  int first = LoadImageFile("scene.png", 0);
+  test_media::WritePng("DATA/scene.png", 64, 48, PhotoPixel);
+  int first = LoadImageFile("DATA/scene.png", 0);
   ASSERT_EQ(DrawImageStretched(0, 0, 32, 24, first, 0), 0);
   const auto shown = ReadPixels(0, 0, 32, 24);
   const std::size_t decoded = sdl_kit::PicturesDecoded();
   ASSERT_EQ(ReleaseImage(first), 0);  // the scene goes
   EXPECT_EQ(sdl_kit::RecentPictureCount(), 1u);
 
-  const int again = LoadImageFile("scene.png", 0);  // and comes back
+  const int again = LoadImageFile("DATA/scene.png", 0);  // and comes back
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
   EXPECT_EQ(sdl_kit::RecentPictureCount(), 0u);
   int w = 0, h = 0;
@@ -449,7 +449,7 @@ TEST_F(Pictures, RecentPicturesStayWithinTheirBound) {
   const std::size_t limit = sdl_kit::RecentPictureLimit();
   const int count = static_cast<int>(limit / (1u << 20)) + 4;
   for (int i = 0; i < count; ++i) {
-    const std::string file = "big" + std::to_string(i) + ".png";
+    const std::string file = "DATA/big" + std::to_string(i) + ".png";
     test_media::WritePng(file, 512, 512, [i](int x, int y) {
       return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
                   static_cast<std::uint8_t>(y), 255};
@@ -464,15 +464,15 @@ TEST_F(Pictures, RecentPicturesStayWithinTheirBound) {
   EXPECT_LT(sdl_kit::RecentPictureCount(), static_cast<std::size_t>(count));
   // The most recent is found again; the oldest was let go and is decoded anew.
   const std::size_t decoded = sdl_kit::PicturesDecoded();
-  OwnedImage newest(("big" + std::to_string(count - 1) + ".png").c_str());
+  OwnedImage newest(("DATA/big" + std::to_string(count - 1) + ".png").c_str());
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
-  OwnedImage oldest("big0.png");
+  OwnedImage oldest("DATA/big0.png");
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded + 1);
 }
 
 TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
-  test_media::WritePng("shown.png", 64, 48, PhotoPixel);
-  OwnedImage shown("shown.png");
+  test_media::WritePng("DATA/shown.png", 64, 48, PhotoPixel);
+  OwnedImage shown("DATA/shown.png");
   ASSERT_EQ(DrawImage(0, 0, shown, 0), 0);
   shown.Reset();
   // Loaded for later and let go unseen, many times the bound together once decoded.
@@ -480,7 +480,7 @@ TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
   const int count = static_cast<int>(limit / (1u << 20)) * 2 + 4;
   std::uintmax_t fileBytes = 0;
   for (int i = 0; i < count; ++i) {
-    const std::string file = "unseen" + std::to_string(i) + ".png";
+    const std::string file = "DATA/unseen" + std::to_string(i) + ".png";
     test_media::WritePng(file, 512, 512, [i](int x, int y) {
       return Rgba{static_cast<std::uint8_t>(i * 20), static_cast<std::uint8_t>(x),
                   static_cast<std::uint8_t>(y), 255};
@@ -492,10 +492,10 @@ TEST_F(Pictures, PicturesNeverDrawnPushOutNoneThatWereShown) {
   // Their files are kept (how small depends on the PNG writer), but not one's 1 MB of pixels.
   EXPECT_LT(sdl_kit::RecentPictureBytes(), fileBytes + (1u << 20));
   const std::size_t decoded = sdl_kit::PicturesDecoded();
-  OwnedImage again("shown.png");
+  OwnedImage again("DATA/shown.png");
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded) << "the shown picture was pushed out";
   // An unseen one found again is drawn from its file.
-  OwnedImage unseen("unseen0.png");
+  OwnedImage unseen("DATA/unseen0.png");
   EXPECT_EQ(sdl_kit::PicturesDecoded(), decoded);
   ClearDrawScreen();
   ASSERT_EQ(DrawImage(0, 0, unseen, 0), 0);

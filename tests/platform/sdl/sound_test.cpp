@@ -33,8 +33,8 @@ bool WaitFor(const std::function<bool()>& done) {
 class Sound : public RealKit {};
 
 TEST_F(Sound, AnEffectOverlapsItselfOnThreeVoices) {
-  test_media::WriteLevelWav("beep.wav", 1.0, kAmplitude);
-  const int beep = LoadSoundFile("beep.wav", 3, -1);
+  test_media::WriteLevelWav("DATA/beep.wav", 1.0, kAmplitude);
+  const int beep = LoadSoundFile("DATA/beep.wav", 3, -1);
   ASSERT_GT(beep, 0);
   MixCapture capture;
   ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
@@ -48,8 +48,8 @@ TEST_F(Sound, AnEffectOverlapsItselfOnThreeVoices) {
 }
 
 TEST_F(Sound, AFourthPlayRestartsTheOldestVoice) {
-  test_media::WriteLevelWav("beep.wav", 1.0, kAmplitude);
-  const int beep = LoadSoundFile("beep.wav", 3, -1);
+  test_media::WriteLevelWav("DATA/beep.wav", 1.0, kAmplitude);
+  const int beep = LoadSoundFile("DATA/beep.wav", 3, -1);
   for (int i = 0; i < 3; ++i) PlaySoundHandle(beep, 1, 1);
   Sleep(0.4);
   ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
@@ -61,9 +61,9 @@ TEST_F(Sound, AFourthPlayRestartsTheOldestVoice) {
 }
 
 TEST_F(Sound, AReleasedEffectPlaysToItsEndAndIsThenFreed) {
-  test_media::WriteToneWav("click.wav", 441, 0.4, kAmplitude);
-  const int click = LoadSoundFile("click.wav", 3, -1);
-  const int quiet = LoadSoundFile("click.wav", 3, -1);
+  test_media::WriteToneWav("DATA/click.wav", 441, 0.4, kAmplitude);
+  const int click = LoadSoundFile("DATA/click.wav", 3, -1);
+  const int quiet = LoadSoundFile("DATA/click.wav", 3, -1);
   EXPECT_EQ(sdl_kit::LiveSoundCount(), 2u);
   MixCapture capture;
   PlaySoundHandle(click, 1, 1);
@@ -85,12 +85,12 @@ TEST_F(Sound, AReleasedEffectPlaysToItsEndAndIsThenFreed) {
 // before, one that is playing meanwhile is neither cut nor freed, one whose file went stays
 // silent.
 TEST_F(Sound, EffectsWhoseMemoryWasReleasedAreReadAgainWhenPlayed) {
-  test_media::WriteToneWav("long.wav", 441, 1.0, kAmplitude);
-  test_media::WriteToneWav("beep.wav", 882, 0.5, kAmplitude);
-  test_media::WriteToneWav("gone.wav", 441, 0.5, kAmplitude);
-  const int playing = LoadSoundFile("long.wav", 3, -1);
-  const int beep = LoadSoundFile("beep.wav", 3, -1);
-  const int gone = LoadSoundFile("gone.wav", 3, -1);
+  test_media::WriteToneWav("DATA/long.wav", 441, 1.0, kAmplitude);
+  test_media::WriteToneWav("DATA/beep.wav", 882, 0.5, kAmplitude);
+  test_media::WriteToneWav("DATA/gone.wav", 441, 0.5, kAmplitude);
+  const int playing = LoadSoundFile("DATA/long.wav", 3, -1);
+  const int beep = LoadSoundFile("DATA/beep.wav", 3, -1);
+  const int gone = LoadSoundFile("DATA/gone.wav", 3, -1);
   ASSERT_EQ(PlaySoundHandle(playing, 1, 1), 0);
   MixCapture capture;
   sdl_kit::ReleaseSoundMemory();
@@ -98,7 +98,7 @@ TEST_F(Sound, EffectsWhoseMemoryWasReleasedAreReadAgainWhenPlayed) {
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.2)), 441, 20) << "the playing effect goes on";
   ASSERT_TRUE(WaitFor([] { return Mix_Playing(-1) == 0; }));
 
-  std::remove("gone.wav");
+  std::remove("DATA/gone.wav");
   EXPECT_EQ(PlaySoundHandle(gone, 1, 1), -1);
   ASSERT_EQ(PlaySoundHandle(beep, 1, 1), 0);
   const std::vector<std::int16_t> heard = capture.Listen(0.2);
@@ -110,10 +110,10 @@ TEST_F(Sound, EffectsWhoseMemoryWasReleasedAreReadAgainWhenPlayed) {
 }
 
 TEST_F(Sound, MusicLoopsIsReplacedAndStops) {
-  test_media::MakeOggTone("low.ogg", 440, 0.5);
-  test_media::MakeOggTone("high.ogg", 1000, 3.0);
+  test_media::MakeOggTone("DATA/low.ogg", 440, 0.5);
+  test_media::MakeOggTone("DATA/high.ogg", 1000, 3.0);
   MixCapture capture;
-  ASSERT_EQ(PlayMusicFile("low.ogg", 3), 0);
+  ASSERT_EQ(PlayMusicFile("DATA/low.ogg", 3), 0);
   const auto heard = capture.Listen(1.2);
   ASSERT_GT(heard.size(), 44100u);
   EXPECT_NEAR(FrequencyHz(heard), 440, 22);
@@ -121,7 +121,7 @@ TEST_F(Sound, MusicLoopsIsReplacedAndStops) {
   const std::vector<std::int16_t> later(heard.begin() + 30000, heard.begin() + 40000);
   EXPECT_GT(Peak(later), Peak(heard) / 2);
 
-  ASSERT_EQ(PlayMusicFile("high.ogg", 3), 0);
+  ASSERT_EQ(PlayMusicFile("DATA/high.ogg", 3), 0);
   Sleep(0.05);
   EXPECT_NEAR(FrequencyHz(capture.Listen(0.3)), 1000, 50);
 
@@ -131,16 +131,16 @@ TEST_F(Sound, MusicLoopsIsReplacedAndStops) {
 }
 
 TEST_F(Sound, FailuresPlayNothingAndStopNothingElse) {
-  test_media::MakeOggTone("low.ogg", 440, 2.0);
-  WriteFile("noise.wav", "RIFF but not really");
-  EXPECT_EQ(LoadSoundFile("absent.wav", 3, -1), -1);
-  EXPECT_EQ(LoadSoundFile("noise.wav", 3, -1), -1);
+  test_media::MakeOggTone("DATA/low.ogg", 440, 2.0);
+  WriteFile("DATA/noise.wav", "RIFF but not really");
+  EXPECT_EQ(LoadSoundFile("DATA/absent.wav", 3, -1), -1);
+  EXPECT_EQ(LoadSoundFile("DATA/noise.wav", 3, -1), -1);
   EXPECT_EQ(LoadSoundFile(nullptr, 3, -1), -1);
   EXPECT_EQ(PlaySoundHandle(-1, 1, 1), -1);
   EXPECT_EQ(PlaySoundHandle(0, 1, 1), -1);
-  ASSERT_EQ(PlayMusicFile("low.ogg", 3), 0);
+  ASSERT_EQ(PlayMusicFile("DATA/low.ogg", 3), 0);
   // A track that cannot be played still replaces the one before.
-  EXPECT_EQ(PlayMusicFile("absent.ogg", 3), -1);
+  EXPECT_EQ(PlayMusicFile("DATA/absent.ogg", 3), -1);
   EXPECT_EQ(Mix_PlayingMusic(), 0);
 }
 

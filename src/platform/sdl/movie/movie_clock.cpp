@@ -26,6 +26,11 @@ MovieClock::MovieClock(const PcmQueue* audio, int bytesPerSecond, double blockSe
       start_(start),
       lastAudioChange_(start_) {}
 
+void MovieClock::Skip(SteadyClock::duration paused) {
+  start_ += paused;
+  lastAudioChange_ += paused;
+}
+
 double MovieClock::Now(SteadyClock::time_point now) {
   if (audio_ == nullptr) return ToSeconds(now - start_);
   const double played = static_cast<double>(audio_->PlayedBytes()) / bytesPerSecond_;

@@ -14,8 +14,11 @@ class MovieClock {
   MovieClock(const PcmQueue* audio, int bytesPerSecond, double blockSeconds,
              SteadyClock::time_point start = SteadyClock::now());
 
-  // Seconds since the movie started.
+  // Seconds since the movie started, not counting the time it stood still.
   double Now(SteadyClock::time_point now = SteadyClock::now());
+  // The movie stood still for `paused` (its sound held too): the clock goes on from where it
+  // was.
+  void Skip(SteadyClock::duration paused);
 
  private:
   const PcmQueue* audio_;

@@ -68,9 +68,19 @@ void DecodeAhead(MovieDecoder& decoder, const PcmQueue& sound, int soundBytesPer
   }
 }
 
+// While the game is in the background the movie stands still: its picture stays, its sound
+// is held, and its clock does not count the time.
+void StandStillInTheBackground(PcmQueue& sound, MovieClock& clock) {
+  if (!InBackground()) return;
+  sound.SetHeld(true);
+  clock.Skip(WaitWhileInBackground());
+  sound.SetHeld(false);
+}
+
 // Sleeps up to seconds while keeping the window answering. False once it was closed.
-bool Nap(double seconds) {
+bool Nap(double seconds, PcmQueue& sound, MovieClock& clock) {
   PumpEvents();
+  StandStillInTheBackground(sound, clock);
   if (CloseRequested()) return false;
   if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
   return true;
@@ -108,17 +118,17 @@ bool Play(MovieDecoder& decoder, PcmQueue& sound, const MixerFormat& format) {
       }
       end = frames.front().time + decoder.FrameDuration();
       frames.pop_front();
-      if (!Nap(0.0)) return false;
+      if (!Nap(0.0, sound, clock)) return false;
       continue;
     }
     if (frames.empty() && decoder.Finished()) break;
     const double wait = frames.empty() ? kNap : std::min(kNap, frames.front().time - now);
-    if (!Nap(wait)) return false;
+    if (!Nap(wait, sound, clock)) return false;
   }
   // The last picture stays for its time, and the sound plays out.
   const double until = std::max(end, decoder.AudioSeconds());
   while (clock.Now() < until) {
-    if (!Nap(std::min(kNap, until - clock.Now()))) return false;
+    if (!Nap(std::min(kNap, until - clock.Now()), sound, clock)) return false;
   }
   return true;
 }

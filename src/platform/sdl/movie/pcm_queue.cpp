@@ -31,7 +31,7 @@ void PcmQueue::Push(std::span<const std::uint8_t> bytes) {
 void PcmQueue::Pop(std::span<std::uint8_t> out) {
   if (out.empty()) return;
   std::lock_guard lock(mutex_);
-  const std::size_t take = std::min(out.size(), size_);
+  const std::size_t take = held_ ? 0 : std::min(out.size(), size_);
   if (take > 0) {
     const std::size_t first = std::min(take, ring_.size() - head_);
     std::memcpy(out.data(), ring_.data() + head_, first);
@@ -41,6 +41,11 @@ void PcmQueue::Pop(std::span<std::uint8_t> out) {
   }
   std::memset(out.data() + take, 0, out.size() - take);
   played_ += take;
+}
+
+void PcmQueue::SetHeld(bool held) {
+  std::lock_guard lock(mutex_);
+  held_ = held;
 }
 
 std::size_t PcmQueue::QueuedBytes() const {

@@ -13,8 +13,10 @@ namespace sdl_kit {
 class PcmQueue {
  public:
   void Push(std::span<const std::uint8_t> bytes);
-  // Fills out with queued bytes and silence after them.
+  // Fills out with queued bytes and silence after them; only silence while held.
   void Pop(std::span<std::uint8_t> out);
+  // Held, the queue keeps its sound for later (the game paused in the background).
+  void SetHeld(bool held);
 
   std::size_t QueuedBytes() const;
   // Bytes of sound handed to the mixer so far (silence not counted): the movie's clock.
@@ -32,6 +34,7 @@ class PcmQueue {
   std::size_t head_ = 0;
   std::size_t size_ = 0;
   std::uint64_t played_ = 0;
+  bool held_ = false;
 };
 
 }  // namespace sdl_kit

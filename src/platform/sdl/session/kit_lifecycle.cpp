@@ -23,7 +23,9 @@
 #include "platform/sdl/sound/sound_effects.h"
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/text/cp932.h"
+#include "platform/sdl/text/font_locator.h"
 #include "platform/sdl/text/text.h"
+#include "platform/sdl/window/active_window.h"
 #include "platform/sdl/window/display_driver.h"
 #include "platform/sdl/window/event_wait.h"
 #include "platform/sdl/window/events.h"
@@ -92,12 +94,13 @@ int KitInit() {
     return -1;
   }
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
-  sdl_kit::OpenText();
+  const sdl_kit::TextFont font = sdl_kit::OpenText();
   if (sdl_kit::OpenAudioDevice() == sdl_kit::SoundOutput::Silence) {
     sdl_kit::TellOnStderr(sdl_kit::NoSoundNotice(gameName));
   }
   sdl_kit::ResetEvents();
   sdl_kit::ResetEventWait();
+  sdl_kit::ResetActiveWindow();
   sdl_kit::ResetFramePacing();
   sdl_kit::StartAnsweringComeForward(*KitSession().lock);
   kit_internal::SeedRandom(ClockSeed());
@@ -108,6 +111,11 @@ int KitInit() {
     sdl_kit::TellOnStderrAndScreen(sdl_kit::MissingDataNotice(
         gameName, std::filesystem::current_path(unnamed), executableFolder));
   }
+  if (font != sdl_kit::TextFont::Japanese) {
+    // The game's Japanese texts would be blank: say why (in the built-in font, if that opened).
+    sdl_kit::TellOnStderrAndScreen(
+        sdl_kit::MissingFontNotice(gameName, sdl_kit::DefaultFontSearchReport()));
+  }
   return 0;
 }
 
@@ -116,6 +124,7 @@ int KitEnd() {
   KitSession().running = false;
   sdl_kit::ForgetFrames();
   sdl_kit::ResetEventWait();
+  sdl_kit::ResetActiveWindow();
   sdl_kit::ReleaseAllSounds();
   sdl_kit::ReleaseMusic();
   sdl_kit::CloseAudioDevice();

@@ -6,6 +6,8 @@
 
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/session/come_forward.h"
+#include "platform/sdl/sound/sound_pause.h"
+#include "platform/sdl/window/active_window.h"
 #include "platform/sdl/window/event_wait.h"
 #include "platform/sdl/window/frame.h"
 #include "platform/sdl/window/video.h"
@@ -55,6 +57,7 @@ void HandleWindowEvent(const SDL_WindowEvent& event) {
 // The renderer has already turned the coordinates of mouse events into drawing-space ones.
 void Handle(const SDL_Event& event) {
   if (EventNeedsRedraw(event)) RedrawWindow();
+  NoteEventForActiveWindow(event);
   switch (event.type) {
     case SDL_QUIT:
       EventQueueState().closeRequested = true;
@@ -100,13 +103,29 @@ void HandleQueuedEvents() {
   while (SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1) Handle(event);
 }
 
-void WaitWhileMinimised() {
+bool InBackground() {
+  return WindowOutOfSight() || AnotherWindowActive();
+}
+
+SteadyClock::duration WaitWhileInBackground() {
+  if (CloseRequested() || !InBackground()) return {};
+  // Wakes this often without an event: a later launch's request comes on a socket of its own,
+  // and a change of the active window may come without a word to the game's window.
   constexpr int kWakeMs = 100;
-  while (WindowOutOfSight() && !EventQueueState().closeRequested) {
+  const SteadyClock::time_point started = SteadyClock::now();
+  const SoundPause sound;
+  do {
     AnswerComeForwardRequests();  // a later launch brings the window back
     SDL_Event event;
-    if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) Handle(event);
-  }
+    if (SDL_WaitEventTimeout(&event, kWakeMs) == 1) {
+      Handle(event);
+    } else {
+      AskActiveWindowAgain();
+    }
+    RedrawWindowIfLost();
+  } while (!CloseRequested() && InBackground());
+  ExpectEvents();
+  return SteadyClock::now() - started;
 }
 
 bool CloseRequested() {

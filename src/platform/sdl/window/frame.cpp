@@ -70,6 +70,13 @@ void RedrawWindow() {
   CurrentFrame().recorder.RequestRedraw();
 }
 
+void RedrawWindowIfLost() {
+  if (Renderer() != nullptr && CurrentFrame().recorder.PresentShownAgain(Renderer())) {
+    ++CurrentFrame().presented;
+    ExpectEvents();
+  }
+}
+
 bool EventNeedsRedraw(const SDL_Event& event) {
   if (event.type == SDL_RENDER_TARGETS_RESET || event.type == SDL_RENDER_DEVICE_RESET ||
       event.type == SDL_DISPLAYEVENT) {
@@ -171,7 +178,7 @@ int ProcessMessages() {
   if (sdl_kit::Window() == nullptr) return -1;
   if (sdl_kit::AnswerComeForwardRequests()) sdl_kit::ExpectEvents();
   sdl_kit::PumpEventsIfAny();
-  sdl_kit::WaitWhileMinimised();
+  sdl_kit::WaitWhileInBackground();
   sdl_kit::Mouse().NextFrame();
   return sdl_kit::CloseRequested() ? -1 : 0;
 }

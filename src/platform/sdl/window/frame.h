@@ -20,6 +20,8 @@ void PresentScreen();
 void DrawPendingFrame();
 // The window must be drawn again at the next present (it was exposed, resized, restored...).
 void RedrawWindow();
+// While the game waits between frames: the window is drawn again at once if it must be.
+void RedrawWindowIfLost();
 // Whether an event means the window no longer shows what was presented.
 bool EventNeedsRedraw(const SDL_Event& event);
 // Forgets the frames and the textures they hold (KitEnd, before the renderer goes).

@@ -175,6 +175,19 @@ bool FrameRecorder::Present(SDL_Renderer* renderer) {
   return !unchanged;
 }
 
+bool FrameRecorder::PresentShownAgain(SDL_Renderer* renderer) {
+  // A frame drawn over the one before, without a clear, cannot be drawn again from its list.
+  if (!redraw_ || !shownKnown_) return false;
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+  SDL_RenderClear(renderer);
+  for (const DrawCommand& c : shown_) Send(renderer, c);
+  SDL_RenderPresent(renderer);
+  lastDrawn_ = SDL_Rect{0, 0, 0, 0};
+  SDL_GetRendererOutputSize(renderer, &lastDrawn_.w, &lastDrawn_.h);
+  redraw_ = false;
+  return true;
+}
+
 void FrameRecorder::Forget() {
   frame_.clear();
   shown_.clear();

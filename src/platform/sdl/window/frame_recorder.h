@@ -44,6 +44,9 @@ class FrameRecorder {
   // The window lost what it showed (exposed, resized, restored, renderer reset): the next
   // frame is drawn and presented whatever it holds.
   void RequestRedraw() { redraw_ = true; }
+  // Between frames (the game paused): when the window lost what it showed, draws and presents
+  // the frame on screen once more. True when it presented.
+  bool PresentShownAgain(SDL_Renderer* renderer);
   // Drops every texture it holds (before the renderer goes).
   void Forget();
   // The part of the output the last present drew (in output pixels).
