@@ -132,6 +132,13 @@ void WriteSounds(const fs::path& sound) {
 
 Rgb PhotoColour(int n) { return {40 + n * 37 % 180, 40 + n * 91 % 180, 40 + n * 53 % 180}; }
 
+void CopyContent(const fs::path& gameFolder, const fs::path& workFolder) {
+  for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
+    fs::copy(gameFolder / "DATA" / folder, workFolder / "DATA" / folder,
+             fs::copy_options::recursive);
+  }
+}
+
 void MakeFixtureData(const std::string& dir) {
   const fs::path data = fs::path(dir) / "DATA";
   const fs::path cg = data / "CG";

@@ -3,6 +3,7 @@
 // the green picture, so a test can answer right or wrong on purpose from a screenshot.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "e2e/screenshot.h"
@@ -43,5 +44,10 @@ Rgb PhotoColour(int n);
 
 // Writes the whole DATA tree (without a save file) into dir/DATA. Throws on failure.
 void MakeFixtureData(const std::string& dir);
+
+// Copies the content of gameFolder's DATA (pictures, sounds, movie, questions) into
+// workFolder's DATA, beside a save folder of the working folder's own. A copy, not links to
+// the shared content: the game reads nothing that a link takes out of its DATA.
+void CopyContent(const std::filesystem::path& gameFolder, const std::filesystem::path& workFolder);
 
 }  // namespace fixture

@@ -1,6 +1,7 @@
 // The real game, with the real kit and real files, in a real window under Xvfb: clicked with
 // xdotool, watched through screenshots, judged by pixels and by the save file it writes.
 #include <gtest/gtest.h>
+#include <iconv.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -26,6 +27,7 @@
 #include "shell/save_data.h"
 #include "stage/stage_map_layout.h"
 #include "support/build_path.h"
+#include "support/latin_font_config.h"
 #include "support/temp_work_dir.h"
 
 namespace fs = std::filesystem;
@@ -36,10 +38,44 @@ namespace {
 // The game as the tests start it: this build's, or, with VORN_E2E_WINDOWS_GAME naming an
 // unpacked Windows game folder, its vorn-quiz.exe under Wine (WINEPREFIX and LANG come from
 // the test's environment). Either way its working folder is the test's own.
-std::vector<std::string> GameCommand() {
+std::optional<fs::path> WindowsGameFolder() {
   const char* windowsGame = std::getenv("VORN_E2E_WINDOWS_GAME");
-  if (windowsGame == nullptr || *windowsGame == '\0') return {BuildPath(VORN_GAME_EXE)};
-  return {"/usr/lib/wine/wine64", (fs::path(windowsGame) / "vorn-quiz.exe").string()};
+  if (windowsGame == nullptr || *windowsGame == '\0') return std::nullopt;
+  return fs::path(windowsGame);
+}
+
+std::vector<std::string> WindowsGameCommand(const fs::path& folder) {
+  return {"/usr/lib/wine/wine64", (folder / "vorn-quiz.exe").string()};
+}
+
+std::vector<std::string> GameCommand() {
+  const auto windowsGame = WindowsGameFolder();
+  return windowsGame ? WindowsGameCommand(*windowsGame)
+                     : std::vector<std::string>{BuildPath(VORN_GAME_EXE)};
+}
+
+bool PlaysTheWindowsGame() {
+  return GameCommand().size() > 1;
+}
+
+// A full path as a question file names it for the game under test: the file system's own bytes
+// for the Linux game; for the Windows one, Shift-JIS on Wine's drive Z: (the root folder).
+std::string AsGamePath(const fs::path& absolute) {
+  if (!PlaysTheWindowsGame()) return absolute.string();
+  std::string windows = "Z:" + absolute.string();
+  std::replace(windows.begin(), windows.end(), '/', '\\');
+  std::string cp932(windows.size() * 2, '\0');
+  iconv_t toCp932 = iconv_open("CP932", "UTF-8");
+  char* in = windows.data();
+  char* out = cp932.data();
+  std::size_t inLeft = windows.size(), outLeft = cp932.size();
+  const bool converted =
+      toCp932 != reinterpret_cast<iconv_t>(-1) &&
+      iconv(toCp932, &in, &inLeft, &out, &outLeft) != static_cast<std::size_t>(-1);
+  if (toCp932 != reinterpret_cast<iconv_t>(-1)) iconv_close(toCp932);
+  EXPECT_TRUE(converted) << absolute << " has no Shift-JIS form";
+  cp932.resize(cp932.size() - outLeft);
+  return cp932;
 }
 
 }  // namespace
@@ -121,18 +157,14 @@ std::vector<int> RightBoxes(const Screenshot& s, int stage) {
 class GameE2E : public testing::Test {
  protected:
   void SetUp() override {
-    // The shared content, but a save folder of this test's own.
-    for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
-      fs::create_directory_symlink(fs::path(BuildPath(VORN_E2E_DATA)) / "DATA" / folder,
-                                   work_.Path() / "DATA" / folder);
-    }
+    // The shared content, and a save folder of this test's own.
+    fixture::CopyContent(BuildPath(VORN_E2E_DATA), work_.Path());
   }
 
   void StartGame() {
     game_ = std::make_unique<ChildProcess>(
-        GameCommand(),
-        std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"}, work_.Path().string(),
-        (work_.Path() / "game.log").string());
+        GameCommand(), std::vector<std::string>{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"},
+        work_.Path().string(), (work_.Path() / "game.log").string());
     // Seconds even under the sanitizers on a loaded machine; a minute means it is stuck, and
     // the message says where.
     const auto window = x_.WaitForWindow(kTitle, 60s);
@@ -166,6 +198,17 @@ class GameE2E : public testing::Test {
     SaveData save;
     save.FillFromBytes(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
     return save;
+  }
+
+  // Every stage open (the last opening announced already), and the game started on the
+  // final stage's quiz.
+  void StartTheFinalStage() {
+    SaveData save;
+    save.progress = 4;
+    save.unlockPending = 1;
+    WriteSave(save);
+    StartGame();
+    GoToStageMapAndStart(4);
   }
 
   void GoToStageMapAndStart(int stage) {
@@ -325,15 +368,8 @@ TEST_F(GameE2E, AWrongAnswerEndsTheStageAndTheTitleButtonLeadsHome) {
 }
 
 TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
-  // A question folder of this test's own, with stage 1's file emptied.
-  const fs::path database = work_.Path() / "DATA" / "DATABASE";
-  fs::remove(database);
-  fs::create_directory(database);
-  for (const char* file : {"VornData3.csv", "VornData4.csv", "VornData6.csv"}) {
-    fs::create_symlink(fs::path(BuildPath(VORN_E2E_DATA)) / "DATA" / "DATABASE" / file,
-                       database / file);
-  }
-  WriteFile(database / "VornData2.csv", "");
+  // Stage 1's question file emptied.
+  WriteFile(work_.Path() / "DATA" / "DATABASE" / "VornData2.csv", "");
   StartGame();
   GoToStageMapAndStart(1);
   const std::string saved = ReadFile(work_.Path() / SaveData::kPath);  // made by the map
@@ -351,13 +387,50 @@ TEST_F(GameE2E, AQuizWhoseQuestionFileIsEmptyCanBeLeftWithTheTitleButton) {
   EXPECT_TRUE(ReadFile(work_.Path() / SaveData::kPath) == saved) << "nothing was written";
 }
 
+// A question file naming pictures outside DATA in every way there is: none of them is drawn,
+// the one inside DATA is, and a choice without its picture can still be clicked.
+TEST_F(GameE2E, PicturesThatAQuestionFileNamesOutsideDataAreNotDrawn) {
+  const fs::path outside = work_.Path() / "outside";
+  fs::create_directories(outside);
+  fs::copy_file(work_.Path() / "DATA/CG/QUIZ/wrong.png", outside / "wrong.png");
+  fs::create_symlink(outside / "wrong.png", work_.Path() / "DATA/CG/QUIZ/out.png");
+  fs::create_directory_symlink(outside, work_.Path() / "DATA/CG/OUT");
+  const std::string hostile[] = {
+      AsGamePath(outside / "wrong.png"),                                // absolute
+      "../" + work_.Path().filename().string() + "/outside/wrong.png",  // out of the working folder
+      "DATA/../outside/wrong.png",                                      // out of DATA
+      "DATA/CG/QUIZ/out.png",                                           // a link leading out
+      "DATA/CG/OUT/wrong.png",                                          // a folder leading out
+  };
+  std::string rows = "id,name,pictures,answer\r\n";
+  for (int id = 61; id <= 80; ++id) {
+    const int answer = 1 + id % 6;
+    rows += std::to_string(id) + ",問題" + std::to_string(id);
+    for (int k = 1, next = 0; k <= 6; ++k) {
+      rows += "," + (k == answer ? std::string("DATA/CG/QUIZ/right.png") : hostile[next++]);
+    }
+    rows += "," + std::to_string(answer) + "\r\n";
+  }
+  WriteFile(work_.Path() / "DATA/DATABASE/VornData6.csv", rows);
+  StartTheFinalStage();
+  const Screenshot shot =
+      WaitFor([](const Screenshot& s) { return InQuiz(s) && RightBoxes(s, 4).size() == 1; },
+              "a question with its one picture inside DATA");
+  const QuizVariantData& quiz = QuizDataOfStage(4);
+  for (int k = 0; k < quiz.choices; ++k) {
+    const ChoiceBox& box = quiz.boxes[k];
+    EXPECT_FALSE(shot.RegionIs(box.x + box.width / 2 - 3, box.y + box.height / 2 - 3, 6, 6,
+                               fixture::kWrongChoice))
+        << "choice " << k + 1 << " shows the picture outside DATA";
+  }
+  const int right = RightBoxes(shot, 4).at(0);
+  ClickChoice(4, right == 0 ? 1 : 0);
+  WaitFor([](const Screenshot& s) { return Covered(s, fixture::kGameOver); },
+          "the game-over screen after a choice without its picture");
+}
+
 TEST_F(GameE2E, ClearingStageFourPlaysTheEndingMovieThenTheTitle) {
-  SaveData save;
-  save.progress = 4;
-  save.unlockPending = 1;
-  WriteSave(save);
-  StartGame();
-  GoToStageMapAndStart(4);
+  StartTheFinalStage();
   ClearStage(4);
   // The movie: a 320x240 test picture centred on black.
   WaitFor(
@@ -480,6 +553,80 @@ TEST_F(GameE2E, WithoutDataTheWindowSaysWhereItLookedAndClosesNormally) {
   EXPECT_FALSE(fs::exists(elsewhere / "DATA")) << "nothing is made where DATA was missing";
 }
 
+// Without a Japanese font the kit says so, in the font built into it, over the title and on
+// stderr. On Linux fontconfig knows a Latin font alone; the Windows game is a copy of its
+// folder without fonts\ipag.ttf, on a Windows without MS Gothic (Wine has none).
+TEST_F(GameE2E, WithoutAJapaneseFontTheWindowAndStderrSayWhy) {
+  std::vector<std::string> command = GameCommand();
+  std::vector<std::string> env{x_.DisplayEnv(), "SDL_AUDIODRIVER=dummy"};
+  std::string lookedFor;
+  if (const auto windowsGame = WindowsGameFolder()) {
+    const fs::path copy = work_.Path() / "game folder";
+    fs::create_directories(copy);
+    for (const auto& entry : fs::directory_iterator(*windowsGame)) {
+      const fs::path extension = entry.path().extension();
+      if (extension == ".exe" || extension == ".dll") {
+        fs::copy_file(entry.path(), copy / entry.path().filename());
+      }
+    }
+    command = WindowsGameCommand(copy);
+    // Wine's drive Z: is the root folder.
+    std::string font = "Z:" + fs::canonical(copy).string() + "/fonts/ipag.ttf";
+    std::replace(font.begin(), font.end(), '/', '\\');
+    lookedFor =
+        "Windows has no MS Gothic (C:\\windows\\Fonts\\msgothic.ttc), and the game's own "
+        "IPAGothic, fonts\\ipag.ttf beside vorn-quiz.exe, is missing (" +
+        font + "). Unzip the whole game folder again.";
+  } else {
+    env.push_back(LatinOnlyFontconfig(work_.Path()));
+    lookedFor =
+        "fontconfig knows no font that covers Japanese (MS Gothic, or in its place IPAGothic, Noto "
+        "Sans Mono CJK JP, VL Gothic, TakaoGothic or any other). Install one, such as Debian's "
+        "fonts-ipafont-gothic.";
+  }
+  const fs::path log = work_.Path() / "game.log";
+  game_ = std::make_unique<ChildProcess>(command, env, work_.Path().string(), log.string());
+  const auto window = x_.WaitForWindow(kTitle, 60s);
+  ASSERT_TRUE(window.has_value()) << ReadFile(log) << game_->DescribeThreads();
+  window_ = *window;
+
+  // The console's rows over the top of the logo, white letters with a black edge; the
+  // logo's lower part below them.
+  WaitFor(
+      [](const Screenshot& s) {
+        int white = 0, black = 0;
+        for (int y = 0; y < 16; ++y) {
+          for (int x = 0; x < 640; ++x) {
+            white += Near(s.At(x, y), {255, 255, 255}, 40) ? 1 : 0;
+            black += Near(s.At(x, y), {0, 0, 0}, 40) ? 1 : 0;
+          }
+        }
+        return white > 300 && black > 300 &&
+               s.RegionIs(title_layout::kLogo.at.x + 20, 100, 40, 20, fixture::kTitleLogo);
+      },
+      "the notice over the title");
+  std::string said = ReadFile(log);
+  std::erase(said, '\r');
+  EXPECT_EQ(said, "Vorn Quiz: no Japanese font, so the game's Japanese text cannot be shown: " +
+                      lookedFor + "\n");
+}
+
+// Without a window manager there is no active window, so nothing stands in front of the
+// game: with the input focus given to another window, the stage map's second still passes.
+TEST_F(GameE2E, WithoutAWindowManagerAnotherWindowWithTheFocusDoesNotStopTheGame) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  Click(MenuButtonMiddle(title_layout::kStartButton));
+  WaitFor(OnStageMap, "the stage map");
+  ChildProcess other({BuildPath(VORN_OTHER_WINDOW), "0", "0", "100", "100", "409020"},
+                     {x_.DisplayEnv()});
+  const auto id = x_.WaitForWindow("Other window", 10s);
+  ASSERT_TRUE(id.has_value()) << "the other window did not appear";
+  RunCommand({"xdotool", "windowfocus", "--sync", *id}, {x_.DisplayEnv()});
+  Click(StageCardMiddle(1));
+  WaitFor(InQuiz, "the quiz");
+}
+
 TEST_F(GameE2E, ClosingTheWindowEndsTheGameWithTheSaveIntact) {
   StartGame();
   GoToStageMapAndStart(1);  // the map created the save; the quiz holds answers in memory
@@ -527,18 +674,6 @@ class GameOnADesktop : public GameE2E {
     WaitUntil([&] { return x_.Visible(*id) && x_.ActiveWindow() == *id; },
               "the other window in front");
     return *id;
-  }
-
-  void WaitUntil(const std::function<bool()>& condition, const char* what,
-                 std::chrono::seconds timeout = 10s) {
-    const auto deadline = std::chrono::steady_clock::now() + timeout;
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() >= deadline) {
-        ADD_FAILURE() << "timed out waiting for " << what;
-        return;
-      }
-      std::this_thread::sleep_for(50ms);
-    }
   }
 
   // The whole screen, as the player sees it.
@@ -614,6 +749,35 @@ TEST_F(GameOnADesktop, TheClickThatActivatesTheWindowPressesTheButtonUnderIt) {
   Click(MenuButtonMiddle(title_layout::kStartButton));
   WaitFor(OnStageMap, "the stage map after a single click");
   EXPECT_EQ(x_.ActiveWindow(), window_);
+}
+
+// Behind another window the game stands still, waits included: the stage map's second
+// before the quiz does not pass while another window is active, and the quiz comes once the
+// game is in front again.
+TEST_F(GameOnADesktop, TheStageMapsWaitStandsStillWhileAnotherWindowIsActive) {
+  StartGame();
+  WaitFor(OnTitle, "the title");
+  Click(MenuButtonMiddle(title_layout::kStartButton));
+  WaitFor(OnStageMap, "the stage map");
+  const XSession::Geometry at = x_.GeometryOf(window_);
+  const std::string other = OpenOtherWindow(0, 0, std::max(40, at.x - 10), 100);
+  ASSERT_FALSE(other.empty());
+  Click(StageCardMiddle(1));  // activates the game and starts its second
+  x_.Activate(other);
+  ASSERT_EQ(x_.ActiveWindow(), other);
+  // Three times the wait, and the stage map is still there.
+  const auto until = std::chrono::steady_clock::now() + 3s;
+  int looks = 0;
+  while (std::chrono::steady_clock::now() < until) {
+    const Screenshot screen = x_.Capture(window_);
+    ASSERT_FALSE(InQuiz(screen)) << "the quiz opened while another window was active";
+    ASSERT_TRUE(OnStageMap(screen)) << "after " << looks << " looks";
+    ++looks;
+    std::this_thread::sleep_for(100ms);
+  }
+  EXPECT_EQ(x_.ActiveWindow(), other);
+  x_.Activate(window_);
+  WaitFor(InQuiz, "the quiz once the game is in front again");
 }
 
 TEST_F(GameOnADesktop, TheWindowKeepsItsSmallestSizeAndGrows) {

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "e2e/child_process.h"
+#include "e2e/fixture_content.h"
 #include "e2e/screen_wait.h"
 #include "e2e/screenshot.h"
 #include "e2e/x_session.h"
@@ -88,11 +89,7 @@ std::vector<Row> ReadRows(const std::string& file) {
 
 class MadeQuizE2E : public testing::Test {
  protected:
-  void SetUp() override {
-    for (const char* folder : {"CG", "SOUND", "MOVIE", "DATABASE"}) {
-      fs::create_directory_symlink(kMade / "DATA" / folder, work_.Path() / "DATA" / folder);
-    }
-  }
+  void SetUp() override { fixture::CopyContent(kMade, work_.Path()); }
 
   void StartGame() {
     game_ = std::make_unique<ChildProcess>(

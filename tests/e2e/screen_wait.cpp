@@ -13,6 +13,18 @@ const std::filesystem::path kKeptShots = std::filesystem::current_path();
 
 }  // namespace
 
+void WaitUntil(const std::function<bool()>& condition, const char* what,
+               std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!condition()) {
+    if (std::chrono::steady_clock::now() >= deadline) {
+      ADD_FAILURE() << "timed out waiting for " << what;
+      return;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 Screenshot WaitForScreen(const XSession& x, const std::string& window,
                          const std::function<bool(const Screenshot&)>& condition, const char* what,
                          std::chrono::milliseconds timeout, const std::string& prefix) {

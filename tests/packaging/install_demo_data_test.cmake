@@ -42,8 +42,10 @@ foreach(case "data;no-packages;ok;not-run" "no-data;no-packages;fails;not-run"
     if(result EQUAL 0)
       message(FATAL_ERROR "${case}: the step succeeded without DATA or the generator's packages")
     endif()
-    string(FIND "${said}" "Run this first" tells)
-    string(FIND "${said}" "${generator} ${build}" command)
+    # CMake wraps a message's lines at spaces, where a long folder name puts them.
+    string(REGEX REPLACE "[ \n]+" " " flat "${said}")
+    string(FIND "${flat}" "Run this first" tells)
+    string(FIND "${flat}" "${generator} ${build}" command)
     if(tells EQUAL -1 OR command EQUAL -1)
       message(FATAL_ERROR "${case}: the message does not say what to run:\n${said}")
     endif()
