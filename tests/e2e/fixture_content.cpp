@@ -47,7 +47,7 @@ void AddFixedPictures(PictureBatch& batch, const fs::path& cg) {
   auto add = [&](const char* name, int w, int h, Rgb c) { batch.Add((cg / name).string(), w, h, c); };
   add("bg.png", 640, 480, kBackground);
   add("title_logo.png", 400, 120, kTitleLogo);
-  add("start.png", kMenuButtonWidth, kMenuButtonHeight, {0x20, 0xC0, 0x20});
+  add("start.png", kMenuButtonWidth, kMenuButtonHeight, kStartButton);
   add("album.png", kMenuButtonWidth, kMenuButtonHeight, {0x20, 0x20, 0xC0});
   add("credit.png", kMenuButtonWidth, kMenuButtonHeight, {0xC0, 0xC0, 0x20});
   add("end.png", kMenuButtonWidth, kMenuButtonHeight, {0xC0, 0x20, 0x20});

@@ -590,8 +590,9 @@ TEST_F(GameE2E, WithoutAJapaneseFontTheWindowAndStderrSayWhy) {
   ASSERT_TRUE(window.has_value()) << ReadFile(log) << game_->DescribeThreads();
   window_ = *window;
 
-  // The console's rows over the top of the logo, white letters with a black edge; the
-  // logo's lower part below them.
+  // The console's rows over the top of the title, white letters with a black edge; the title
+  // itself below them. (How far down the notice reaches depends on the path it names, so the
+  // title is recognised by its start button at the bottom.)
   WaitFor(
       [](const Screenshot& s) {
         int white = 0, black = 0;
@@ -601,8 +602,9 @@ TEST_F(GameE2E, WithoutAJapaneseFontTheWindowAndStderrSayWhy) {
             black += Near(s.At(x, y), {0, 0, 0}, 40) ? 1 : 0;
           }
         }
+        const ScreenPoint start = MenuButtonMiddle(title_layout::kStartButton);
         return white > 300 && black > 300 &&
-               s.RegionIs(title_layout::kLogo.at.x + 20, 100, 40, 20, fixture::kTitleLogo);
+               s.RegionIs(start.x - 10, start.y - 10, 20, 20, fixture::kStartButton);
       },
       "the notice over the title");
   std::string said = ReadFile(log);

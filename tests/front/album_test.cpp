@@ -215,7 +215,9 @@ TEST(Album, PagesWrapAroundAtTheLastPageOfTheProgress) {
     SCOPED_TRACE("progress " + std::to_string(c.progress));
     AlbumVisit v;
     v.Enter(c.progress, {});
-    const std::string total = "/" + std::to_string(c.pages);
+    // Appended rather than "/" + ...: g++ 12 warns falsely (-Wrestrict) on that operator+.
+    std::string total = "/";
+    total += std::to_string(c.pages);
 
     fake::ClearRecords();
     v.ClickBack();
