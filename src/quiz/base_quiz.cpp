@@ -19,7 +19,7 @@ constexpr int kStageClearMs = 2000;
 constexpr int kScreenMiddle = kScreenWidth / 2;
 // "n/20問目": the question's number in the stage.
 const std::string kQuestionCounterFormat =
-    "%d/" + std::to_string(BaseQuiz::kQuestionsPerStage) + "問目";
+    "%d/" + std::to_string(BaseQuiz::kQuestionsPerStage) + "\x96\xe2\x96\xda";  // "問目"
 
 std::string ChoiceAreaName(int choice) {
   return "cg" + std::to_string(choice);
@@ -86,7 +86,8 @@ void BaseQuiz::Draw() {
                     questionIndex + 1);
   SetDefaultFontSize(kQuestionFontSize);
   DrawCentred(kNameLineY, row.text);
-  DrawCentred(kQuestionLineY, "はどれでしょう？");
+  // "はどれでしょう？"
+  DrawCentred(kQuestionLineY, "\x82\xcd\x82\xc7\x82\xea\x82\xc5\x82\xb5\x82\xe5\x82\xa4\x81\x48");
 
   switch (state) {
     case QuizState::Right:

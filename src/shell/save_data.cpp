@@ -29,7 +29,7 @@ std::int32_t GetInt(const unsigned char* at) {
 }
 
 void ShowSaveError() {
-  PrintDebugText("セーブエラー");
+  PrintDebugText("\x83\x5a\x81\x5b\x83\x75\x83\x47\x83\x89\x81\x5b");  // "セーブエラー"
 }
 
 struct FileCloser {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "data_checker.h"
+#include "game_file_list.h"
 #include "game_files.h"
 #include "support/temp_work_dir.h"
 
@@ -601,6 +603,156 @@ TEST_F(CompleteTree, AHugeQuestionFileIsJudgedByItsSizeWithoutBeingRead) {
             "stage 1 cannot be played");
   // The same tree less a question file's few kilobytes, give or take what the decoders read.
   EXPECT_LT(read, completeTree + (1u << 20)) << "the checker read " << read << " bytes";
+}
+
+// The files of a tree that the game may open, as the browser's site lists them for playing
+// offline: the complete tree's every file, and for each seeded change exactly the names it
+// adds or takes away.
+struct ListedChange {
+  std::string name;
+  std::function<void(const fs::path& root)> seed;
+  std::vector<std::string> added;
+  std::vector<std::string> removed;
+};
+
+std::ostream& operator<<(std::ostream& out, const ListedChange& c) {
+  return out << c.name;
+}
+
+// A UTF-8 literal as bytes (narrow literals here are Shift-JIS).
+std::string Utf8(const char8_t* text) {
+  return reinterpret_cast<const char*>(text);
+}
+
+// Every file under root/DATA, named relative to root.
+std::vector<std::string> FilesUnder(const fs::path& root) {
+  std::vector<std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(root / "DATA")) {
+    if (entry.is_regular_file())
+      files.push_back(entry.path().lexically_relative(root).generic_string());
+  }
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class GameFileListTest : public CompleteTree, public testing::WithParamInterface<ListedChange> {};
+
+TEST_P(GameFileListTest, ListsWhatTheGameMayOpen) {
+  const ListedChange& change = GetParam();
+  TempWorkDir dir;
+  const fs::path root = dir.Path() / "game";
+  fs::copy(base_, root, fs::copy_options::recursive);
+  std::vector<std::string> expected = FilesUnder(root);
+  change.seed(root);
+  for (const auto& name : change.removed) {
+    const auto at = std::find(expected.begin(), expected.end(), name);
+    ASSERT_NE(at, expected.end()) << name << " is not a file of the complete tree";
+    expected.erase(at);
+  }
+  expected.insert(expected.end(), change.added.begin(), change.added.end());
+  std::sort(expected.begin(), expected.end());
+
+  const auto listed = GameFilesIn(root);
+  ASSERT_TRUE(listed.has_value());
+  EXPECT_EQ(*listed, expected);
+  EXPECT_EQ(fs::current_path(), dir.Path()) << "the working folder came back";
+}
+
+const ListedChange kListedChanges[] = {
+    {"CompleteTree", [](const fs::path&) {}, {}, {}},
+    {"MissingPictureIsNotListed",
+     [](const fs::path& r) { fs::remove(r / "DATA/CG/bg.png"); },
+     {},
+     {"DATA/CG/bg.png"}},
+    {"MissingQuestionFileIsNotListed",
+     [](const fs::path& r) { fs::remove(r / kStage2); },
+     {},
+     {kStage2}},
+    {"PictureOnlyARowNames",
+     [](const fs::path& r) {
+       WritePicture(r / "DATA/CG/extra.jpg", 8, 8);
+       NameInRowFour(r, "DATA/CG/extra.jpg");
+     },
+     {"DATA/CG/extra.jpg"},
+     {}},
+    {"FileTheGameNeverNamesIsNotListed",
+     [](const fs::path& r) { WriteFile(r / "DATA/CG/notes.txt", "drafts"); },
+     {},
+     {}},
+    {"SaveIsThePlayersNotTheSites",
+     [](const fs::path& r) { WriteFile(r / kSavePath, std::string(20808, '\0')); },
+     {},
+     {}},
+    {"RowPictureInTheSaveFolderIsNotListed",
+     [](const fs::path& r) {
+       WritePicture(r / "DATA/SAVE/shot.png", 8, 8);
+       NameInRowFour(r, "DATA/SAVE/shot.png");
+     },
+     {},
+     {}},
+    {"DotsResolvedAsAnAddressResolvesThem",
+     [](const fs::path& r) {
+       WritePicture(r / "DATA/CG/extra.png", 8, 8);
+       NameInRowFour(r, "DATA/./SOUND/../CG//extra.png");
+       ReplaceLine(r / kStage1, 6, "5,名前,DATA/CG/extra.png," + Photo(6) + ",1");
+     },
+     {"DATA/CG/extra.png"},
+     {}},
+    {"RowPictureClimbingOutIsNotListed",
+     [](const fs::path& r) {
+       Outside(r);
+       NameInRowFour(r, "DATA/../../outside/orange.png");
+     },
+     {},
+     {}},
+    {"RowPictureALinkLeadingOutIsNotListed",
+     [](const fs::path& r) {
+       fs::create_symlink(Outside(r) / "orange.png", r / "DATA/CG/orange.png");
+       NameInRowFour(r, "DATA/CG/orange.png");
+     },
+     {},
+     {}},
+    {"RowPictureThatIsAFolderIsNotListed",
+     [](const fs::path& r) {
+       fs::create_directories(r / "DATA/CG/EXTRA");
+       NameInRowFour(r, "DATA/CG/EXTRA");
+     },
+     {},
+     {}},
+    {"PictureOfAMalformedRowIsNotOpened",
+     [](const fs::path& r) {
+       WritePicture(r / "DATA/CG/extra.jpg", 8, 8);
+       ReplaceLine(r / kStage1, 5, "4,名前,DATA/CG/extra.jpg,1");
+     },
+     {},
+     {}},
+    {"JapaneseNamesInUtf8",
+     [](const fs::path& r) {
+       // On disk in Shift-JIS, as the game names it; "ソ" ends in a backslash's byte.
+       WritePicture(r / "DATA/CG/ソ表/写真.png", 8, 8);
+       NameInRowFour(r, "DATA/CG/ソ表/写真.png");
+     },
+     {Utf8(u8"DATA/CG/ソ表/写真.png")},
+     {}},
+    {"NameThatIsNotShiftJisIsNotListed",
+     [](const fs::path& r) {
+       WritePicture(r / "DATA/CG/\x82.png", 8, 8);
+       NameInRowFour(r, "DATA/CG/\x82.png");
+     },
+     {},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(SeededChanges, GameFileListTest, testing::ValuesIn(kListedChanges),
+                         [](const testing::TestParamInfo<ListedChange>& info) {
+                           return info.param.name;
+                         });
+
+TEST(GameFileList, NothingWithoutADataFolder) {
+  TempWorkDir dir;
+  fs::create_directories(dir.Path() / "game");
+  EXPECT_FALSE(GameFilesIn(dir.Path() / "game").has_value());
+  EXPECT_FALSE(GameFilesIn(dir.Path() / "no such folder").has_value());
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "front/album_pictures.h"
 #include "game_file_access.h"
 #include "game_files.h"
+#include "in_game_folder.h"
 #include "media_decoders.h"
 #include "platform/common/inside_data.h"
 #include "platform/common/system_file.h"
@@ -23,27 +24,6 @@ using Size = MediaDecoders::Size;
 std::string SizeText(Size s) {
   return std::to_string(s.width) + "x" + std::to_string(s.height);
 }
-
-// The checker works where the game does: in the game folder, every path the game's own,
-// relative to it. The working folder it was started in comes back at the end.
-class InGameFolder {
- public:
-  explicit InGameFolder(const fs::path& folder) : before_(fs::current_path(error_)) {
-    if (!error_) fs::current_path(folder, error_);
-  }
-  ~InGameFolder() {
-    std::error_code ignored;
-    if (!before_.empty()) fs::current_path(before_, ignored);
-  }
-  InGameFolder(const InGameFolder&) = delete;
-  InGameFolder& operator=(const InGameFolder&) = delete;
-
-  bool Entered() const { return !error_; }
-
- private:
-  std::error_code error_;
-  fs::path before_;
-};
 
 // Decodes each picture once, whether the list of game files or a question row names it.
 class PictureCache {

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/common/file_arrival.h"
 #include "platform/common/system_file.h"
 
 namespace kit_internal {
@@ -32,6 +33,7 @@ FileDescriptor OpenRegularFile(const char* path) {
 FileDescriptor OpenRegularFile(const char* path, bool* missing) {
   if (missing != nullptr) *missing = false;
   if (path == nullptr) return {};
+  BringDataFile(path);
   FileDescriptor file(OpenInsideDataNoWait(path, missing));
   if (!file.IsOpen() || !RegularFileSize(file.Get())) return {};
   return file;

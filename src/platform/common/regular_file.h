@@ -32,7 +32,8 @@ class FileDescriptor {
 
 // Opens path for reading if, and only if, it is a regular file inside DATA (a symbolic link
 // to one will do). The open never waits, so a FIFO fails like a folder or a device does. The
-// descriptor reads in the ordinary blocking way.
+// descriptor reads in the ordinary blocking way. A file that arrives when first asked for (in
+// the browser, file_arrival.h) is brought first.
 FileDescriptor OpenRegularFile(const char* path);
 // The same, telling a failure with nothing at path (missing) from every other one.
 FileDescriptor OpenRegularFile(const char* path, bool* missing);

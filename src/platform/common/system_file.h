@@ -31,6 +31,7 @@ int CreateNewFile(const char* path);
 // Flushes what was written to the disk itself.
 bool SyncToDisk(int fd);
 // Moves from over to in one step: to is either the old file or the new one, never neither.
+// False also when the moved file is not kept for good (file_arrival.h).
 bool MoveOver(const char* from, const char* to);
 // Removes a file or a link (never a folder); false when nothing was removed.
 bool RemoveFile(const char* path);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/common/file_arrival.h"
 #include "platform/common/inside_data_posix.h"
 #include "platform/common/system_file.h"
 
@@ -70,7 +71,7 @@ bool SyncToDisk(int fd) {
 }
 
 bool MoveOver(const char* from, const char* to) {
-  return std::rename(from, to) == 0;
+  return std::rename(from, to) == 0 && KeepWrittenFile(to);
 }
 
 bool RemoveFile(const char* path) {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/common/file_arrival.h"
 #include "platform/common/inside_data_windows.h"
 #include "platform/common/system_file.h"
 #include "platform/common/wide_text_windows.h"
@@ -119,7 +120,8 @@ bool MoveOver(const char* from, const char* to) {
   if (source.empty() || target.empty()) return false;
   // One rename (ReplaceFileW is two), done when it returns.
   return MoveFileExW(source.c_str(), target.c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0 &&
+         KeepWrittenFile(to);
 }
 
 bool RemoveFile(const char* path) {

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "platform/kit.h"
+#include "platform/sdl/window/game_clock.h"
 #include "platform/sdl/window/mouse_latch.h"
 #include "platform/sdl/window/video.h"
 #include "real_kit_fixture.h"
@@ -71,6 +72,20 @@ TEST_F(Presenting, ARunOfIdenticalFramesPresentsOnce) {
   EXPECT_EQ(PresentsOver(1, 100), 0u) << "the pass before drew the same";
   EXPECT_EQ(PresentsOver(30, 100), 1u) << "the board moved: one present";
   EXPECT_EQ(PresentsOver(30, 100), 0u);
+}
+
+// The count of the game's clock reads tells a frame that times a wait (in the browser, one
+// that must come again soon) from one that can sleep until input: the kit's own presenting,
+// messages and pacing never add to it, each GetTickMs does.
+TEST_F(Presenting, OnlyTheGamesOwnClockReadsAreCounted) {
+  const std::uint64_t before = sdl_kit::GameClockReads();
+  PresentsOver(3, 0);
+  EXPECT_EQ(PresentsOver(3, 20), 1u) << "the board moved: one present";
+  EXPECT_EQ(sdl_kit::GameClockReads(), before) << "the kit read the game's clock itself";
+  for (std::uint64_t reads = 1; reads <= 3; ++reads) {
+    GetTickMs(0);
+    EXPECT_EQ(sdl_kit::GameClockReads(), before + reads);
+  }
 }
 
 TEST_F(Presenting, EveryChangeIsPresented) {

@@ -1,6 +1,6 @@
 // Japanese text on the real kit: CP932 conversion, the font, two-colour glyphs, widths, the
-// edge, the debug console and the cache of rendered lines; and, without a Japanese font, the
-// kit's built-in font and what it says.
+// edge, the debug console and the cache of rendered lines; without a Japanese font, the kit's
+// built-in font and what it says; and a font that is still on its way when the kit starts.
 #include "platform/sdl/text/text.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +10,15 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 
 #include "platform/common/debug_console.h"
 #include "platform/kit.h"
+#include "platform/sdl/sdl_ptr.h"
 #include "platform/sdl/session/kit_notices.h"
+#include "platform/sdl/text/built_in_font.h"
 #include "platform/sdl/text/cp932.h"
 #include "platform/sdl/text/debug_console_view.h"
 #include "platform/sdl/text/font_locator.h"
@@ -96,6 +99,8 @@ TEST(DefaultFont, IsIpaGothic) {
   // The kit hands SDL the path in UTF-8, whatever the system's own narrow encoding.
   const std::u8string utf8(font->path.begin(), font->path.end());
   EXPECT_EQ(std::filesystem::canonical(utf8).filename(), "ipag.ttf") << font->path;
+  // On the disk already: the kit opens it at start, nothing to wait for.
+  EXPECT_EQ(font->arrive, nullptr);
 }
 
 TEST(TextCacheRules, KeepsWhatIsDrawnAndDropsWhatIsNot) {
@@ -325,5 +330,107 @@ TEST_F(WithoutAJapaneseFont, LatinTextAndDigitsAreDrawnInTheBuiltInFont) {
   EXPECT_EQ(ColorsIn(10, 10, 4 * 14, 30),
             (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {255, 255, 255}}));
 }
+
+// The family of the font the kit's text is drawn in at 16 pixels ("" when none opened).
+std::string FamilyInUse() {
+  TTF_Font* font = sdl_kit::FontOfSize(16);
+  const char* family = font != nullptr ? TTF_FontFaceFamilyName(font) : nullptr;
+  return family != nullptr ? family : "";
+}
+
+std::string BuiltInFamily() {
+  const auto bytes = sdl_kit::BuiltInFontBytes();
+  sdl_kit::FontPtr font(
+      TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, 16));
+  const char* family = font ? TTF_FontFaceFamilyName(font.get()) : nullptr;
+  return family != nullptr ? family : "";
+}
+
+// A font still on its way when the kit starts (the browser fetches its own): the start does
+// not wait for it, text waits once when it is first measured or drawn, and one that never
+// comes or is no font leaves the built-in font in its place. What to tell the player then is
+// the waiting function's to say.
+namespace on_its_way {
+
+std::string file;
+bool comes = false;
+int waits = 0;
+std::string waitedFor;
+
+bool Arrive(const std::string& path) {
+  ++waits;
+  waitedFor = path;
+  return comes;
+}
+
+std::optional<sdl_kit::FontFile> Search() {
+  return sdl_kit::FontFile{file, 0, &Arrive};
+}
+
+}  // namespace on_its_way
+
+struct ArrivingCase {
+  const char* name;
+  bool isFont;       // IPAGothic's file, else a picture under a font's name
+  bool comes;        // what the wait answers
+  bool inIpaGothic;  // text is then drawn in IPAGothic, else in the built-in font
+};
+
+void PrintTo(const ArrivingCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class ArrivingFont : public WithoutAJapaneseFont,
+                     public testing::WithParamInterface<ArrivingCase> {};
+
+TEST_P(ArrivingFont, IsAwaitedOnceWhenTextFirstNeedsIt) {
+  const ArrivingCase& c = GetParam();
+  const auto ipaGothic = sdl_kit::FindDefaultFont();
+  ASSERT_TRUE(ipaGothic.has_value());
+  if (c.isFont) {
+    on_its_way::file = ipaGothic->path;
+  } else {
+    test_media::WriteJpeg("on-its-way.ttf", 8, 8, Rgba{255, 0, 0});
+    on_its_way::file = "on-its-way.ttf";
+  }
+  on_its_way::comes = c.comes;
+  on_its_way::waits = 0;
+  StartKit(on_its_way::Search);
+  EXPECT_EQ(on_its_way::waits, 0) << "the start waited for the font";
+  EXPECT_EQ(said_, "") << "nothing is known of the font yet";
+  EXPECT_EQ(kit_internal::DebugConsoleText(), "");
+
+  EXPECT_EQ(MeasureTextWidth("1/20", 4, 0), 4 * 8);  // both fonts have 8-pixel cells at 16
+  EXPECT_EQ(on_its_way::waits, 1);
+  EXPECT_EQ(on_its_way::waitedFor, on_its_way::file);
+  ASSERT_NE(sdl_kit::FontOfSize(16), nullptr) << "no font at all";
+  EXPECT_EQ(FamilyInUse(), c.inIpaGothic ? "IPAGothic" : BuiltInFamily());
+  if (c.inIpaGothic) {
+    EXPECT_EQ(MeasureTextWidth("漢字", 4, 0), 2 * 16);
+  }
+  // The stand-in for bytes that are no text is the one the font in use has.
+  EXPECT_EQ(
+      sdl_kit::ReplacementCharacter(),
+      std::string_view(TTF_GlyphIsProvided32(sdl_kit::FontOfSize(16), 0xFFFD) ? "\xEF\xBF\xBD"
+                                                                              : "\xE3\x80\x93"));
+
+  // Other sizes, drawing, and the sizes opened again after the movie: no second wait.
+  ASSERT_EQ(SetDefaultFontSize(28), 0);
+  EXPECT_EQ(MeasureTextWidth("ABC", 3, 0), 3 * 14);
+  ASSERT_EQ(DrawTextAt(10, 10, "1/20", MakeColor(255, 255, 255), 0), 0);
+  EXPECT_EQ(ColorsIn(10, 10, 4 * 14, 30),
+            (std::set<std::tuple<int, int, int>>{{0, 0, 0}, {255, 255, 255}}));
+  sdl_kit::ReleaseFontMemory();
+  EXPECT_EQ(FamilyInUse(), c.inIpaGothic ? "IPAGothic" : BuiltInFamily());
+  EXPECT_EQ(on_its_way::waits, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, ArrivingFont,
+                         testing::Values(ArrivingCase{"Comes", true, true, true},
+                                         ArrivingCase{"NeverComes", true, false, false},
+                                         ArrivingCase{"ComesButIsNoFont", false, true, false}),
+                         [](const testing::TestParamInfo<ArrivingCase>& info) {
+                           return info.param.name;
+                         });
 
 }  // namespace

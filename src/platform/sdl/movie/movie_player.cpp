@@ -5,7 +5,6 @@
 
 #include <memory>
 #include <optional>
-#include <thread>
 
 #include "platform/kit.h"
 #include "platform/sdl/kit_state.h"
@@ -22,6 +21,7 @@
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/system_memory.h"
 #include "platform/sdl/text/fonts.h"
+#include "platform/sdl/thread_sleep.h"
 #include "platform/sdl/window/events.h"
 #include "platform/sdl/window/video.h"
 
@@ -82,7 +82,10 @@ bool Nap(double seconds, PcmQueue& sound, MovieClock& clock) {
   PumpEvents();
   StandStillInTheBackground(sound, clock);
   if (CloseRequested()) return false;
-  if (seconds > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
+  if (seconds > 0.0) {
+    SleepFor(
+        std::chrono::duration_cast<SteadyClock::duration>(std::chrono::duration<double>(seconds)));
+  }
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "platform/sdl/session/kit_notices.h"
 #include "platform/sdl/session/working_folder.h"
 
 namespace sdl_kit {
@@ -16,6 +17,11 @@ fs::path ExecutableFolder() {
   if (length == 0 || length >= name.size()) return fs::path();
   name.resize(length);
   return fs::path(name).parent_path();
+}
+
+std::string NoDataNotice(std::string_view gameName, const fs::path& executableFolder) {
+  std::error_code unnamed;  // a working folder removed under us has no name
+  return MissingDataNotice(gameName, fs::current_path(unnamed), executableFolder);
 }
 
 }  // namespace sdl_kit

@@ -17,6 +17,7 @@
 #include "platform/sdl/session/come_forward.h"
 #include "platform/sdl/session/instance_lock.h"
 #include "platform/sdl/session/kit_notices.h"
+#include "platform/sdl/session/page_events.h"
 #include "platform/sdl/session/working_folder.h"
 #include "platform/sdl/sound/audio_device.h"
 #include "platform/sdl/sound/music.h"
@@ -74,6 +75,7 @@ int KitInit() {
   if (!KitSession().lock) {  // another copy runs: it comes forward instead
     const bool asked = sdl_kit::AskLockHolderToComeForward(KitSession().caption);
     sdl_kit::TellOnStderr(sdl_kit::AlreadyRunningNotice(gameName, asked));
+    sdl_kit::TellPageAlreadyOpen();
     return -1;
   }
 
@@ -107,9 +109,7 @@ int KitInit() {
   KitSession().running = true;
   if (data == sdl_kit::DataFolder::Nowhere) {
     // Without DATA the window would stay black: say why, there and on the terminal.
-    std::error_code unnamed;  // a working folder removed under us has no name
-    sdl_kit::TellOnStderrAndScreen(sdl_kit::MissingDataNotice(
-        gameName, std::filesystem::current_path(unnamed), executableFolder));
+    sdl_kit::TellOnStderrAndScreen(sdl_kit::NoDataNotice(gameName, executableFolder));
   }
   if (font != sdl_kit::TextFont::Japanese) {
     // The game's Japanese texts would be blank: say why (in the built-in font, if that opened).
@@ -137,5 +137,6 @@ int KitEnd() {
   kit_internal::ClearDebugConsole();
   sdl_kit::StopAnsweringComeForward();
   KitSession().lock.reset();
+  sdl_kit::TellPageGameEnded();
   return 0;
 }

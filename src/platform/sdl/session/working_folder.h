@@ -4,6 +4,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <string_view>
 
 namespace sdl_kit {
 
@@ -19,5 +21,10 @@ DataFolder EnterFolderWithData(const std::filesystem::path& executableFolder);
 
 // The folder of the running executable (empty when it cannot be told).
 std::filesystem::path ExecutableFolder();
+
+// What the player is told when no DATA was found, naming where it was looked for (on the
+// desktop the working folder and the executable's folder, in the browser the page's folder on
+// its web server). gameName is the window caption in UTF-8.
+std::string NoDataNotice(std::string_view gameName, const std::filesystem::path& executableFolder);
 
 }  // namespace sdl_kit

@@ -12,9 +12,8 @@ namespace {
 
 constexpr int kRate = 44100;
 constexpr int kChannels = 2;
-constexpr int kBufferFrames = 1024;
-// Nobody hears the dummy driver, so nothing is lost by mixing four times as much at a time,
-// and its thread wakes a quarter as often while music plays.
+// Nobody hears the dummy driver, so nothing is lost by mixing several times as much at a time,
+// and its thread wakes that much less often while music plays.
 constexpr int kSilentBufferFrames = 4096;
 constexpr int kMixingChannels = 32;
 
@@ -47,7 +46,7 @@ SoundOutput OpenAudioDevice() {
   // A driver asked for by name (SDL_AUDIODRIVER) is opened as it is: only SDL's own search
   // is worth sparing.
   const bool driverAsked = SDL_GetHint(SDL_HINT_AUDIODRIVER) != nullptr;
-  bool open = (driverAsked || SystemHasSoundOutput()) && TryOpen(kBufferFrames);
+  bool open = (driverAsked || SystemHasSoundOutput()) && TryOpen(MixerBlockFrames());
   const bool fellBack = !open;
   if (!open) {
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);

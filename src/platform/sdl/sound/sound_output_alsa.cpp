@@ -7,4 +7,9 @@ bool SystemHasSoundOutput() {
   return true;
 }
 
+// 23 ms at 44.1 kHz: ALSA's thread feeds it whatever the game's thread does.
+int MixerBlockFrames() {
+  return 1024;
+}
+
 }  // namespace sdl_kit

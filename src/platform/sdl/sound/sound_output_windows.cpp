@@ -11,4 +11,9 @@ bool SystemHasSoundOutput() {
   return waveOutGetNumDevs() > 0;
 }
 
+// 23 ms at 44.1 kHz: SDL's audio thread feeds it whatever the game's thread does.
+int MixerBlockFrames() {
+  return 1024;
+}
+
 }  // namespace sdl_kit

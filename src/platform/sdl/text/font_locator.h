@@ -9,6 +9,10 @@ namespace sdl_kit {
 struct FontFile {
   std::string path;  // UTF-8, as SDL opens files
   int index = 0;     // the face inside a font collection
+  // Set where the file is still on its way (the browser fetches it from the page's folder):
+  // waits until it is in place, false when it never came. The kit then opens the font when text
+  // first needs it, rather than waiting for all of it at start.
+  bool (*arrive)(const std::string& path) = nullptr;
 };
 
 // Asks fontconfig for "ＭＳ ゴシック" with Japanese coverage. Debian has no alias for it, so

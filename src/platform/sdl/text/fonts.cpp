@@ -2,6 +2,7 @@
 
 #include <map>
 #include <span>
+#include <utility>
 
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/sdl_ptr.h"
@@ -34,6 +35,25 @@ TTF_Font* OpenFontOfSize(int px) {
       SDL_RWFromConstMem(fonts.memory.data(), static_cast<int>(fonts.memory.size())), 1, px, 0);
 }
 
+void ChooseReplacement(TTF_Font* font) {
+  FontState().replacement = TTF_GlyphIsProvided32(font, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
+}
+
+// A default font still on its way is waited for when text first needs it. One that never
+// comes, or is no font, leaves the built-in font in its place.
+void AwaitArrivingFont() {
+  Fonts& fonts = FontState();
+  if (!fonts.file || fonts.file->arrive == nullptr) return;
+  const auto arrive = std::exchange(fonts.file->arrive, nullptr);
+  if (TTF_Font* probe = arrive(fonts.file->path) ? FontOfSize(16) : nullptr) {
+    ChooseReplacement(probe);
+    return;
+  }
+  fonts.file.reset();
+  fonts.memory = BuiltInFontBytes();
+  if (TTF_Font* probe = FontOfSize(16)) ChooseReplacement(probe);
+}
+
 }  // namespace
 
 TextFont OpenFonts() {
@@ -43,6 +63,8 @@ TextFont OpenFonts() {
   fonts.memory = {};
   if (TTF_WasInit() == 0 && TTF_Init() != 0) return TextFont::None;
   fonts.file = fonts.search();
+  // A font on its way is not probed now, which would wait for all of it (AwaitArrivingFont).
+  if (fonts.file && fonts.file->arrive != nullptr) return TextFont::Japanese;
   TTF_Font* probe = fonts.file ? FontOfSize(16) : nullptr;
   if (probe == nullptr) {  // none found, or it cannot be read
     fonts.file.reset();
@@ -53,7 +75,7 @@ TextFont OpenFonts() {
     fonts.memory = {};
     return TextFont::None;
   }
-  fonts.replacement = TTF_GlyphIsProvided32(probe, 0xFFFD) ? kUnicodeReplacement : kGetaMark;
+  ChooseReplacement(probe);
   return fonts.file ? TextFont::Japanese : TextFont::BuiltIn;
 }
 
@@ -69,6 +91,7 @@ void SetDefaultFontSearch(DefaultFontSearch search) {
 }
 
 TTF_Font* FontOfSize(int px) {
+  AwaitArrivingFont();
   auto found = FontState().bySize.find(px);
   if (found != FontState().bySize.end()) return found->second.get();
   FontPtr font(OpenFontOfSize(px));

@@ -6,7 +6,8 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
-#include <thread>
+
+#include "platform/sdl/thread_sleep.h"
 
 namespace sdl_kit {
 namespace {
@@ -33,7 +34,7 @@ bool DriverShowsAWindow(std::string_view driver, const char* requested) {
 
 bool StartVideoOnADisplay() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) std::this_thread::sleep_for(kPauseBetweenAttempts);
+    if (attempt > 0) SleepFor(kPauseBetweenAttempts);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) continue;
     const char* driver = SDL_GetCurrentVideoDriver();
     if (DriverShowsAWindow(driver != nullptr ? driver : "", std::getenv("SDL_VIDEODRIVER"))) {

@@ -5,6 +5,7 @@
 #include "platform/sdl/kit_state.h"
 #include "platform/sdl/pictures/pictures.h"
 #include "platform/sdl/session/come_forward.h"
+#include "platform/sdl/session/page_events.h"
 #include "platform/sdl/sound/sound_effects.h"
 #include "platform/sdl/system_memory.h"
 #include "platform/sdl/text/debug_console_view.h"
@@ -56,7 +57,7 @@ void DrawTexture(const SharedTexture& texture, const SDL_Rect& target, bool blen
 void PresentScreen() {
   DrawDebugConsole();
   if (CurrentFrame().recorder.Present(Renderer())) {
-    ++CurrentFrame().presented;
+    if (++CurrentFrame().presented == 1) TellPageGameRunning();
     ExpectEvents();
   }
   EndTextFrame();

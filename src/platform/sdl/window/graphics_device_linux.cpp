@@ -6,6 +6,10 @@
 
 namespace sdl_kit {
 
+Uint32 SystemWindowFlags() {
+  return SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+}
+
 bool HasGraphicsDevice(const std::filesystem::path& folder) {
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {

@@ -3,6 +3,7 @@
 #include "platform/kit.h"
 #include "platform/sdl/steady_time.h"
 #include "platform/sdl/window/events.h"
+#include "platform/sdl/window/game_clock.h"
 #include "platform/sdl/window/video.h"
 
 int GetMouseButtons() {
@@ -16,7 +17,18 @@ int GetMousePosition(int* x, int* y) {
   return sdl_kit::Window() == nullptr ? -1 : 0;
 }
 
+namespace {
+
+std::uint64_t clockReads = 0;
+
+}  // namespace
+
+std::uint64_t sdl_kit::GameClockReads() {
+  return clockReads;
+}
+
 int GetTickMs(int /*flags*/) {
+  ++clockReads;
   // A monotonic clock: waits must not jump when the system time is set.
   const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
       std::chrono::steady_clock::now().time_since_epoch());

@@ -78,7 +78,7 @@ void ApplyMode() {
 bool OpenVideo(const std::string& captionUtf8) {
   WindowPtr window(SDL_CreateWindow(
       captionUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth,
-      kScreenHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+      kScreenHeight, SDL_WINDOW_HIDDEN | SystemWindowFlags()));
   if (!window) return false;
   // Below this every text is too small to read; larger sizes are letterboxed.
   SDL_SetWindowMinimumSize(window.get(), kScreenWidth, kScreenHeight);
