@@ -119,6 +119,25 @@ export async function answerRight(page, stage, question) {
   );
 }
 
+// Answers the next question wrong and waits for the game-over screen; the question's screen.
+export async function answerWrong(page, stage) {
+  const shot = await waitForScreen(
+    page,
+    (s) => inQuiz(s) && rightBoxes(s, stage).length === 1,
+    'a question',
+  );
+  await click(page, choiceMiddle(stage, 1 - rightBoxes(shot, stage)[0]));
+  await waitForScreen(page, (s) => covered(s, F.gameOver), 'the game-over screen');
+  return shot;
+}
+
+// The ending movie of the tests' content: a 320x240 test picture centred on black, the stage's
+// clear screen gone.
+export const inEndingMovie = (s) =>
+  s.regionIs(0, 0, 100, 100, { r: 0, g: 0, b: 0 }, 4) &&
+  !s.regionIs(300, 220, 40, 40, { r: 0, g: 0, b: 0 }, 4) &&
+  !covered(s, F.stageClear);
+
 // Answers all twenty questions right; resolves once the save holds every answer of the
 // stage as right.
 export async function clearStage(page, stage) {

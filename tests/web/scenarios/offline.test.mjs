@@ -5,8 +5,8 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import {
   clearStage,
-  covered,
   goToStageMapAndStart,
+  inEndingMovie,
   onTitle,
   openGame,
   replaceSave,
@@ -88,14 +88,7 @@ test('after one visit the whole game plays offline', async () => {
       await click(page, onClose);
       await goToStageMapAndStart(page, 4);
       await clearStage(page, 4);
-      await waitForScreen(
-        page,
-        (s) =>
-          s.regionIs(0, 0, 100, 100, { r: 0, g: 0, b: 0 }, 4) &&
-          !s.regionIs(300, 220, 40, 40, { r: 0, g: 0, b: 0 }, 4) &&
-          !covered(s, F.stageClear),
-        'the ending movie, offline',
-      );
+      await waitForScreen(page, inEndingMovie, 'the ending movie, offline');
       await waitForScreen(page, onTitle, 'the title after the movie');
       assert.deepEqual(
         failed.filter((path) => !path.endsWith('/service-worker.js')),

@@ -4,19 +4,18 @@ import assert from 'node:assert/strict';
 import { test } from 'node:test';
 import { outputLevel } from '../lib/audio.mjs';
 import {
+  answerWrong,
   clearStage,
-  covered,
   goToStageMapAndStart,
-  inQuiz,
+  inEndingMovie,
   onStageMap,
   onTitle,
   openGame,
   replaceSave,
-  rightBoxes,
   waitUntilSaved,
 } from '../lib/game.mjs';
 import { click } from '../lib/input.mjs';
-import { F, choiceMiddle, quizTitleButton, stageCard } from '../lib/layout.mjs';
+import { F, quizTitleButton, stageCard } from '../lib/layout.mjs';
 import { FOLDERS } from '../lib/root.mjs';
 import { SaveRecord, STATUS, UNLOCK, readSaveBytes } from '../lib/save.mjs';
 import { waitForScreen } from '../lib/screen.mjs';
@@ -56,13 +55,7 @@ test('a wrong answer ends the stage, and the title button leads home', () =>
     const page = await context.newPage();
     await openGame(page, session.url(FOLDERS.fixture));
     await goToStageMapAndStart(page, 1);
-    const shot = await waitForScreen(
-      page,
-      (s) => inQuiz(s) && rightBoxes(s, 1).length === 1,
-      'a question',
-    );
-    await click(page, choiceMiddle(1, 1 - rightBoxes(shot, 1)[0]));
-    await waitForScreen(page, (s) => covered(s, F.gameOver), 'the game-over screen');
+    await answerWrong(page, 1);
     const save = await waitUntilSaved(page, (s) => shownOfStage1(s) > 0, 'the attempt saved');
     for (let id = 1; id <= 20; ++id) {
       assert.notEqual(save.status(id), STATUS.answeredRight, `id ${id}`);
@@ -80,14 +73,7 @@ test('clearing the last stage plays the ending movie with its sound, then the ti
     await startTheFinalStage(page);
     await clearStage(page, 4);
     // The movie: a 320x240 test picture centred on black, with a 440 Hz tone.
-    await waitForScreen(
-      page,
-      (s) =>
-        s.regionIs(0, 0, 100, 100, { r: 0, g: 0, b: 0 }, 4) &&
-        !s.regionIs(300, 220, 40, 40, { r: 0, g: 0, b: 0 }, 4) &&
-        !covered(s, F.stageClear),
-      'the ending movie',
-    );
+    await waitForScreen(page, inEndingMovie, 'the ending movie');
     const during = await outputLevel(page, 300);
     await waitForScreen(page, onTitle, 'the title after the movie');
     assert.ok(during.buffers > 0 && during.peak > 0.05, `the movie's sound (peak ${during.peak})`);

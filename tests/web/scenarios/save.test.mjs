@@ -9,26 +9,16 @@ import { test } from 'node:test';
 import { launchProfile } from '../lib/browser.mjs';
 import {
   albumPage,
-  covered,
+  answerWrong,
   gameState,
   goToStageMapAndStart,
-  inQuiz,
   onTitle,
   openGame,
-  rightBoxes,
   sameAlbumCounter,
   waitUntilSaved,
 } from '../lib/game.mjs';
 import { click } from '../lib/input.mjs';
-import {
-  F,
-  choiceMiddle,
-  menuButton,
-  onClose,
-  onNext,
-  quizTitleButton,
-  slot,
-} from '../lib/layout.mjs';
+import { F, menuButton, onClose, onNext, quizTitleButton, slot } from '../lib/layout.mjs';
 import { FOLDERS } from '../lib/root.mjs';
 import { STATUS, readSaveBytes } from '../lib/save.mjs';
 import { waitForScreen, waitUntil } from '../lib/screen.mjs';
@@ -39,13 +29,7 @@ const session = useSession();
 // Loses stage 1 at its first question; the id of the question that was shown.
 async function loseAtTheFirstQuestion(page) {
   await goToStageMapAndStart(page, 1);
-  const shot = await waitForScreen(
-    page,
-    (s) => inQuiz(s) && rightBoxes(s, 1).length === 1,
-    'a question',
-  );
-  await click(page, choiceMiddle(1, 1 - rightBoxes(shot, 1)[0]));
-  await waitForScreen(page, (s) => covered(s, F.gameOver), 'the game-over screen');
+  await answerWrong(page, 1);
   const save = await waitUntilSaved(
     page,
     (s) => Array.from({ length: 20 }, (_, i) => s.status(i + 1)).includes(STATUS.shown),
